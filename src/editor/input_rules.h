@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <string>
 #include <string_view>
 
 #include "controls.h"
@@ -23,10 +25,21 @@ int keyCode(char32_t character);
 // Control codes (32 and below: Backspace, Enter, Ctrl+letters, the space) always pass.
 bool keyAccepted(TextBox box, int code, std::string_view currentText);
 
-// Whether UTF-8 text pasted or dropped into `box`, whose text is `currentText`, is taken: only
-// when each of its characters would be accepted typed in turn. Otherwise nothing is inserted, so
-// "-50" pasted into a number box never becomes 50.
-bool insertionAccepted(TextBox box, std::string_view inserted, std::string_view currentText);
+// What text the user types, pastes or drops into a box does.
+struct Insertion {
+  // What goes in: blanks around a number are trimmed, unless nothing else is inserted.
+  std::string text;
+  // Why nothing goes in, for the user; empty when the text is taken.
+  std::string refusal;
+};
+
+// UTF-8 text inserted into `box`, whose text is `currentText`, in place of part of it; `keptLength`
+// characters of the text stay around it. The text is taken whole or refused whole: when typing any
+// of its characters in turn would be refused (so "-50" pasted into a number box never becomes
+// 50), when it holds a character the database cannot store, or when the box would grow beyond its
+// greatest length (or beyond the longer text the editor set). Deleting is always taken.
+Insertion checkInsertion(TextBox box, std::string_view inserted, std::string_view currentText,
+                         std::size_t keptLength);
 
 // Whether the user may change the box. The averages are shown but never stored.
 bool editable(TextBox box);
