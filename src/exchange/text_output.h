@@ -8,7 +8,8 @@
 namespace zelbor::exchange {
 
 // A text as one tab-separated cell. Backslash, tab, line feed and carriage return are written as
-// \\, \t, \n and \r: names may hold any byte, and a record must stay on its one line.
+// \\, \t, \n and \r: names may hold any byte, and a record must stay on its one line. A byte
+// that is no part of UTF-8 (a path's, on Linux) is written as \xHH, so the output stays UTF-8.
 std::string tsvCell(std::string_view text);
 
 // Writes one record: the cells, each as tsvCell, separated by tabs, and a line end.
