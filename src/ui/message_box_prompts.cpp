@@ -60,7 +60,7 @@ class QuestionKeyFilter final : public QObject {
         buttons_(std::move(buttons)) {}
 
  protected:
-  bool eventFilter(QObject*, QEvent* event) override {
+  bool eventFilter(QObject* watched, QEvent* event) override {
     // The box's own close answers its escape button; without one it stays open.
     if (event->type() == QEvent::Close && !escape_) {
       event->ignore();
@@ -74,7 +74,8 @@ class QuestionKeyFilter final : public QObject {
                         : key.key() == Qt::Key_Escape                             ? Key::Escape
                                                                                   : Key::Other;
     if (pressed == Key::Other) return false;
-    const auto focused = std::ranges::find(buttons_, QApplication::focusWidget());
+    // The key goes to the box's focused button.
+    const auto focused = std::ranges::find(buttons_, watched);
     if (focused != buttons_.end()) keys_.focus(static_cast<std::size_t>(focused - buttons_.begin()));
     if (const auto answer = keys_.press(pressed, key.key(), key.isAutoRepeat())) {
       buttons_[*answer]->click();
@@ -113,9 +114,12 @@ std::size_t MessageBoxPrompts::ask(const editor::Question& question) {
   }
   box.setDefaultButton(buttons.at(question.defaultButton));
   const std::optional<std::size_t> escape = question.escapeButton();
-  if (escape) box.setEscapeButton(buttons.at(*escape));
-  // A box that Escape does not answer cannot be closed from its title bar either.
-  box.setWindowFlag(Qt::WindowCloseButtonHint, escape.has_value());
+  if (escape) {
+    box.setEscapeButton(buttons.at(*escape));
+  } else {
+    // A box that Escape does not answer cannot be closed from its title bar either.
+    box.setWindowFlag(Qt::WindowCloseButtonHint, false);
+  }
   auto* filter = new QuestionKeyFilter(question, buttons, &box);
   box.installEventFilter(filter);
   for (QPushButton* button : buttons) button->installEventFilter(filter);
