@@ -1,7 +1,10 @@
 #include "message_box_prompts.h"
 
+#include <commctrl.h>
+
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "db/win32_text.h"
@@ -51,16 +54,28 @@ UINT boxStyle(const editor::Question& question) {
   return style | (MB_DEFBUTTON2 - MB_DEFBUTTON1) * static_cast<UINT>(question.defaultButton);
 }
 
-// The captions given to the buttons of the one box open on this thread.
-struct Captions {
-  std::vector<std::pair<int, std::wstring>> byId;
+// What the hooks of the one box open on this thread need: its captions, and whether Escape and
+// the close button answer it.
+struct OpenBox {
+  std::vector<std::pair<int, std::wstring>> captions;
+  bool escapes = true;
 };
-thread_local const Captions* openBoxCaptions = nullptr;
+thread_local const OpenBox* openBox = nullptr;
 
-LRESULT CALLBACK renameButtons(int code, WPARAM wParam, LPARAM lParam) {
-  if (code == HCBT_ACTIVATE && openBoxCaptions != nullptr) {
+// Escape and the close button reach the box as Cancel, which some systems take as an answer even
+// where the box has no Cancel button.
+LRESULT CALLBACK keepOpen(HWND box, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                          DWORD_PTR) {
+  if (message == WM_COMMAND && LOWORD(wParam) == IDCANCEL) return 0;
+  if (message == WM_NCDESTROY) RemoveWindowSubclass(box, keepOpen, 1);
+  return DefSubclassProc(box, message, wParam, lParam);
+}
+
+LRESULT CALLBACK prepareBox(int code, WPARAM wParam, LPARAM lParam) {
+  if (code == HCBT_ACTIVATE && openBox != nullptr) {
     const auto box = reinterpret_cast<HWND>(wParam);
-    for (const auto& [id, caption] : openBoxCaptions->byId) SetDlgItemTextW(box, id, caption.c_str());
+    for (const auto& [id, caption] : openBox->captions) SetDlgItemTextW(box, id, caption.c_str());
+    if (!openBox->escapes) SetWindowSubclass(box, keepOpen, 1, 0);
   }
   return CallNextHookEx(nullptr, code, wParam, lParam);
 }
@@ -71,15 +86,16 @@ std::size_t MessageBoxPrompts::ask(const editor::Question& question) {
   // A modal secondary window of ours is the active one while it is open.
   const HWND owner = editor::questionOwner<HWND>(
       GetActiveWindow(), mainWindow_, mainWindow_ != nullptr && IsWindowVisible(mainWindow_));
-  Captions captions;
+  OpenBox shown;
+  shown.escapes = question.escapeButton().has_value();
   for (const editor::QuestionButton& button : question.buttons) {
     if (!button.caption.empty()) {
-      captions.byId.emplace_back(buttonId(button.slot), db::wideFromUtf8(button.caption));
+      shown.captions.emplace_back(buttonId(button.slot), db::wideFromUtf8(button.caption));
     }
   }
-  const Captions* const outer = openBoxCaptions;
-  openBoxCaptions = &captions;
-  const HHOOK hook = SetWindowsHookExW(WH_CBT, renameButtons, nullptr, GetCurrentThreadId());
+  const OpenBox* const outer = openBox;
+  openBox = &shown;
+  const HHOOK hook = SetWindowsHookExW(WH_CBT, prepareBox, nullptr, GetCurrentThreadId());
   const std::wstring title = db::wideFromUtf8(editor::messages::kApplicationTitle);
   int answer = 0;
   {
@@ -88,7 +104,7 @@ std::size_t MessageBoxPrompts::ask(const editor::Question& question) {
                          boxStyle(question) | MB_SETFOREGROUND);
   }
   if (hook != nullptr) UnhookWindowsHookEx(hook);
-  openBoxCaptions = outer;
+  openBox = outer;
   for (std::size_t i = 0; i < question.buttons.size(); ++i) {
     if (buttonId(question.buttons[i].slot) == answer) return i;
   }
