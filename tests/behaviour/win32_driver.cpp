@@ -189,9 +189,10 @@ class Win32Driver final : public Driver {
       SetClipboardData(CF_UNICODETEXT, data);
       CloseClipboard();
       SendMessageW(edit, EM_SETSEL, 0x7FFFFFFF, 0x7FFFFFFF);
+      // Ctrl+V as the edit control receives it, before a window of another test takes the
+      // clipboard.
+      SendMessageW(edit, WM_CHAR, 0x16, 1);
     });
-    // Ctrl+V as the edit control receives it.
-    PostMessageW(edit, WM_CHAR, 0x16, 1);
     settle();
   }
 
