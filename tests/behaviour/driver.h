@@ -18,8 +18,8 @@ struct Question {
   std::string defaultButton;
 };
 
-// Plays the user in one front end's windows: the editor runs on a fresh copy of the sample database,
-// showing team 1's first player. Controls are named by their design names (the main window's and
+// Plays the user in one front end's windows: the editor runs on a fresh sample database, showing
+// team 1's first player. Controls are named by their design names (the main window's and
 // frmBatch's from the form tables; txtFind, lstMatches, cmdOK and cmdCancel in the find and table
 // windows). Every action acts on the window open on top (the main window, a secondary window or a
 // question) and returns once the program has settled: it has finished, or it waits in a window

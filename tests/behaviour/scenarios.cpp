@@ -9,11 +9,14 @@
 #include <vector>
 
 #include "batch/batch_factors.h"
+#include "db/database.h"
+#include "db/file_access.h"
 #include "db/player_record.h"
 #include "driver.h"
 #include "sample/sample_database.h"
 #include "support/database_image.h"
 #include "support/temp_file.h"
+#include "tools/file_hash.h"
 
 namespace zelbor::behaviour {
 namespace {
@@ -101,7 +104,11 @@ Step expectFirstPlayerSaved(void (*change)(db::PlayerRecord&)) {
     EXPECT_TRUE(testing::readFileBytes(d.databasePath()) == expected);
   };
 }
-void untouched(db::PlayerRecord&) {}
+Step expectFileUnchanged() {
+  return [](Driver& d) {
+    EXPECT_TRUE(testing::readFileBytes(d.databasePath()) == sample::makeSampleDatabase());
+  };
+}
 
 // What team 1's first player holds in the file, as his ability box shows it.
 Step expectFileBattingShown(int ability) {
@@ -111,6 +118,16 @@ Step expectFileBattingShown(int ability) {
     EXPECT_EQ(d.text("txtBat(" + std::to_string(ability) + ")"),
               std::to_string(player.battingAbilities.at(static_cast<std::size_t>(ability))));
   };
+}
+
+// The file hash window shows the hash of the file as it stands.
+void expectFileHashShown(Driver& d) {
+  const db::Result<db::Database> database =
+      db::Database::open(db::systemFileSystem(), d.databasePath());
+  ASSERT_TRUE(database);
+  const db::Result<std::string> hash = tools::fileHash(database.value());
+  ASSERT_TRUE(hash);
+  EXPECT_EQ(d.text("txtHash"), hash.value());
 }
 
 // Enter on the highlighted match shows that player: his name and his team's entry.
@@ -137,7 +154,7 @@ const std::vector<Scenario>& scenarios() {
       {"AKeyHeldBeforeAQuestionOpenedAnswersNothing",
        {clear("txtBat(0)"), type("txtBat(0)", "77"), choose("mnuSave"), hold(Key::Enter),
         hold(Key::Escape), expectWindow("question"), click("No"), expectWindow(""),
-        expectUnsavedMark(true), expectFirstPlayerSaved(untouched)}},
+        expectUnsavedMark(true), expectFileUnchanged()}},
       {"TypedAndPastedTextPassesTheBoxsRules",
        {clear("txtBat(0)"), type("txtBat(0)", "1a2"), expectText("txtBat(0)", "12"),
         type("txtBat(0)", " "), expectText("txtBat(0)", "12"), clear("txtBat(1)"),
@@ -162,6 +179,10 @@ const std::vector<Scenario>& scenarios() {
         press("txtFind", Key::Down), press("txtFind", Key::Down), expectSelected("lstMatches", 2),
         press("txtFind", Key::Up), expectSelected("lstMatches", 1),
         enterOpensTheHighlightedPlayer}},
+      {"FileHashAndLineupWindowsOpenOverTheMainWindowAndClose",
+       {choose("mnuFileHash"), expectWindow("frmFileVerify"), expectFileHashShown, click("OK"),
+        expectWindow(""), choose("mnuLineup"), expectWindow("frmLineup"), press("", Key::Escape),
+        expectWindow("")}},
       {"BatchSliderValueIsTakenWhereTheKeysLeaveIt",
        {choose("mnuEditAbilities"), expectWindow("frmBatch"), press("sldBat(0)", Key::PageDown),
         expectText("lblBat(0)", batch::percentLabel(10)), press("sldBat(0)", Key::Down),

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <filesystem>
 #include <future>
+#include <optional>
 #include <thread>
 #include <type_traits>
 
@@ -21,6 +22,8 @@
 #include "editor/messages.h"
 #include "forms/batch_form.h"
 #include "forms/exchange_texts.h"
+#include "forms/file_hash_form.h"
+#include "forms/lineup_form.h"
 #include "forms/main_window_form.h"
 #include "forms/menus.h"
 #include "sample/sample_database.h"
@@ -88,6 +91,14 @@ HWND findDescendant(HWND parent, const std::function<bool(HWND)>& matches) {
       },
       reinterpret_cast<LPARAM>(&search));
   return search.found;
+}
+
+// The designed secondary window titled `title` (the lineups' title goes on with the team's name).
+std::optional<forms::FormSpec> designedWindow(const std::string& title) {
+  for (forms::FormSpec form : {forms::batchForm(), forms::fileHashForm(), forms::lineupForm()}) {
+    if (title.starts_with(form.caption)) return form;
+  }
+  return std::nullopt;
 }
 
 // The id of the row named `name` in `form`, 0 when it has none.
@@ -287,7 +298,7 @@ class Win32Driver final : public Driver {
         return std::string("question");
       }
       if (title == forms::exchange_texts::kFindTitle) return std::string("frmFindPlayer");
-      if (title == forms::batchForm().caption) return std::string("frmBatch");
+      if (const auto form = designedWindow(title)) return form->name;
       if (title == forms::exchange_texts::kRestoreTitle) {
         return std::string(windowText(GetDlgItem(open, IDOK)) ==
                                    forms::exchange_texts::kApplyButton
@@ -449,9 +460,7 @@ class Win32Driver final : public Driver {
                        : findDescendant(open, [id](HWND child) { return GetDlgCtrlID(child) == id; });
       };
       if (open == main_) return byId(designedId(forms::mainWindowForm(), name));
-      if (windowText(open) == forms::batchForm().caption) {
-        return byId(designedId(forms::batchForm(), name));
-      }
+      if (const auto form = designedWindow(windowText(open))) return byId(designedId(*form, name));
       if (name == "cmdOK") return GetDlgItem(open, IDOK);
       if (name == "cmdCancel") return GetDlgItem(open, IDCANCEL);
       const char* kind = name == "txtFind" ? "Edit" : name == "lstMatches" ? "ListBox" : "";
