@@ -146,6 +146,7 @@ void enterOpensTheHighlightedPlayer(Driver& d) {
 
 const std::vector<Scenario>& scenarios() {
   static const std::vector<Scenario> table = {
+      // A question without Cancel cannot be dismissed: Escape answers nothing, Enter the default.
       {"EscapeLeavesAYesNoQuestionOpenAndEnterAnswersItsDefault",
        {clear("txtBat(0)"), type("txtBat(0)", "77"), choose("mnuSave"),
         expectQuestion("Save current player?", {"Yes", "No"}, "Yes"), press("", Key::Escape),
@@ -155,12 +156,16 @@ const std::vector<Scenario>& scenarios() {
        {clear("txtBat(0)"), type("txtBat(0)", "77"), choose("mnuSave"), hold(Key::Enter),
         hold(Key::Escape), expectWindow("question"), click("No"), expectWindow(""),
         expectUnsavedMark(true), expectFileUnchanged()}},
+      // A space is typed like any character: refused where the box is full. A paste holding a
+      // character the box refuses (a tab: every box holds one line) is refused whole.
       {"TypedAndPastedTextPassesTheBoxsRules",
        {clear("txtBat(0)"), type("txtBat(0)", "1a2"), expectText("txtBat(0)", "12"),
         type("txtBat(0)", " "), expectText("txtBat(0)", "12"), clear("txtBat(1)"),
         type("txtBat(1)", " "), expectText("txtBat(1)", " "), clear("txtRealName"),
         paste("txtRealName", "Ann\tLee"), expectText("txtRealName", ""),
         paste("txtRealName", "Ann Lee"), expectText("txtRealName", "Ann Lee")}},
+      // Picking the team on screen again reloads it, after the question about its edits; Escape
+      // answers Cancel there.
       {"RePickingTheTeamAsksAboutEditsThenReloadsIt",
        {clear("txtBat(0)"), type("txtBat(0)", "77"), pick("cboTeams", 0),
         expectQuestion("", {"Save", "Discard", "Cancel"}, "Save"), press("", Key::Escape),
@@ -189,6 +194,8 @@ const std::vector<Scenario>& scenarios() {
         press("sldBat(0)", Key::Down), press("sldBat(0)", Key::Down),
         expectText("lblBat(0)", batch::percentLabel(13)), press("", Key::Escape),
         expectWindow("")}},
+      // Apply is enabled and the default only with something to apply; without, the other button
+      // says Close.
       {"TableWindowsOfferApplyOnlyWithSomethingToApply",
        {clear("txtBat(0)"), type("txtBat(0)", "55"), choose("mnuSave"), click("Yes"),
         // The newest backup holds the file before that save: there is something to apply.
