@@ -23,8 +23,8 @@
 #include "db/file_access.h"
 #include "driver.h"
 #include "editor/editor.h"
-#include "support/editor_fakes.h"
 #include "sample/sample_database.h"
+#include "support/editor_fakes.h"
 #include "support/temp_file.h"
 #include "ui/main_window.h"
 #include "ui/message_box_prompts.h"
@@ -253,7 +253,8 @@ class QtDriver final : public Driver {
   // Posts `action` to the program's thread and waits until the program has settled: every action
   // has returned, or one waits in a window that it opened, or this one returned with a window open.
   void act(std::function<void()> action) {
-    const QPointer<QWidget> before = onGui([] { return QPointer(QApplication::activeModalWidget()); });
+    const QPointer<QWidget> before =
+        onGui([] { return QPointer(QApplication::activeModalWidget()); });
     latestReturned_ = false;
     ++running_;
     QMetaObject::invokeMethod(
@@ -279,7 +280,8 @@ class QtDriver final : public Driver {
   void closeWhatIsOpen() {
     for (int tries = 0; tries < 20 && running_ != 0; ++tries) {
       onGui([] {
-        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) dialog->done(0);
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+          dialog->done(0);
         return 0;
       });
       std::this_thread::sleep_for(std::chrono::milliseconds(20));

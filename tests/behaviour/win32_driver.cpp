@@ -59,8 +59,8 @@ WPARAM virtualKey(Key key) {
 
 std::string windowText(HWND window) {
   std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
-  text.resize(static_cast<std::size_t>(
-      GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+  text.resize(
+      static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
   return db::utf8FromWide(text);
 }
 
@@ -300,8 +300,7 @@ class Win32Driver final : public Driver {
       if (title == forms::exchange_texts::kFindTitle) return std::string("frmFindPlayer");
       if (const auto form = designedWindow(title)) return form->name;
       if (title == forms::exchange_texts::kRestoreTitle) {
-        return std::string(windowText(GetDlgItem(open, IDOK)) ==
-                                   forms::exchange_texts::kApplyButton
+        return std::string(windowText(GetDlgItem(open, IDOK)) == forms::exchange_texts::kApplyButton
                                ? "frmRestoreChanges"
                                : "frmBackups");
       }
@@ -456,8 +455,9 @@ class Win32Driver final : public Driver {
     HWND found = onProgram([this, name = std::string(name)] {
       HWND open = top();
       const auto byId = [open](int id) {
-        return id == 0 ? nullptr
-                       : findDescendant(open, [id](HWND child) { return GetDlgCtrlID(child) == id; });
+        return id == 0
+                   ? nullptr
+                   : findDescendant(open, [id](HWND child) { return GetDlgCtrlID(child) == id; });
       };
       if (open == main_) return byId(designedId(forms::mainWindowForm(), name));
       if (const auto form = designedWindow(windowText(open))) return byId(designedId(*form, name));
