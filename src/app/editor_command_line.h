@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QString>
-#include <vector>
 #include <string>
+#include <vector>
 
 namespace zelbor::app {
 

@@ -28,10 +28,11 @@ std::optional<std::size_t> QuestionKeys::press(Key key, int code, bool repeat) {
 }
 
 Question QuestionPrompts::yesNo(const std::string& text) {
-  return {text,
-          QuestionIcon::Question,
-          {{ButtonSlot::Yes, ButtonEffect::Accepts, {}}, {ButtonSlot::No, ButtonEffect::Declines, {}}},
-          0};
+  return {
+      text,
+      QuestionIcon::Question,
+      {{ButtonSlot::Yes, ButtonEffect::Accepts, {}}, {ButtonSlot::No, ButtonEffect::Declines, {}}},
+      0};
 }
 
 Question QuestionPrompts::yesNoDefaultNo(const std::string& text) {
@@ -53,7 +54,10 @@ Question QuestionPrompts::saveChanges(const std::string& text) {
 Question QuestionPrompts::notice(const std::string& text, MessageIcon icon) {
   constexpr std::array kIcons = {QuestionIcon::None, QuestionIcon::Information,
                                  QuestionIcon::Warning};
-  return {text, kIcons[static_cast<std::size_t>(icon)], {{ButtonSlot::Ok, ButtonEffect::Accepts, {}}}, 0};
+  return {text,
+          kIcons[static_cast<std::size_t>(icon)],
+          {{ButtonSlot::Ok, ButtonEffect::Accepts, {}}},
+          0};
 }
 
 Question QuestionPrompts::changedTeam(const std::string& text) {

@@ -55,6 +55,8 @@ class QuestionKeys {
   // The button a press of `key` answers; `code` identifies the key, `repeat` when it was already
   // down.
   std::optional<std::size_t> press(Key key, int code, bool repeat);
+  // The button the title bar's close button answers: Escape's.
+  std::optional<std::size_t> close() const { return escape_; }
 
  private:
   std::size_t focused_;

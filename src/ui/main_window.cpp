@@ -15,8 +15,8 @@
 #include <variant>
 
 #include "backup_dialog.h"
-#include "editor/window_title.h"
 #include "batch_window.h"
+#include "editor/window_title.h"
 #include "exchange_dialogs.h"
 #include "file_verify_window.h"
 #include "find_player_dialog.h"

@@ -54,15 +54,12 @@ class QuestionKeyFilter final : public QObject {
  public:
   QuestionKeyFilter(const editor::Question& question, std::vector<QPushButton*> buttons,
                     QObject* parent)
-      : QObject(parent),
-        keys_(question),
-        escape_(question.escapeButton()),
-        buttons_(std::move(buttons)) {}
+      : QObject(parent), keys_(question), buttons_(std::move(buttons)) {}
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     // The box's own close answers its escape button; without one it stays open.
-    if (event->type() == QEvent::Close && !escape_) {
+    if (event->type() == QEvent::Close && !keys_.close()) {
       event->ignore();
       return true;
     }
@@ -76,7 +73,9 @@ class QuestionKeyFilter final : public QObject {
     if (pressed == Key::Other) return false;
     // The key goes to the box's focused button.
     const auto focused = std::ranges::find(buttons_, watched);
-    if (focused != buttons_.end()) keys_.focus(static_cast<std::size_t>(focused - buttons_.begin()));
+    if (focused != buttons_.end()) {
+      keys_.focus(static_cast<std::size_t>(focused - buttons_.begin()));
+    }
     if (const auto answer = keys_.press(pressed, key.key(), key.isAutoRepeat())) {
       buttons_[*answer]->click();
     }
@@ -85,7 +84,6 @@ class QuestionKeyFilter final : public QObject {
 
  private:
   editor::QuestionKeys keys_;
-  std::optional<std::size_t> escape_;
   std::vector<QPushButton*> buttons_;
 };
 

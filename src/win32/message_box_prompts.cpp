@@ -37,7 +37,9 @@ UINT boxStyle(const editor::Question& question) {
            question.buttons.end();
   };
   UINT style = MB_OK;
-  if (has(editor::ButtonSlot::Yes)) style = has(editor::ButtonSlot::Cancel) ? MB_YESNOCANCEL : MB_YESNO;
+  if (has(editor::ButtonSlot::Yes)) {
+    style = has(editor::ButtonSlot::Cancel) ? MB_YESNOCANCEL : MB_YESNO;
+  }
   switch (question.icon) {
     case editor::QuestionIcon::Question:
       style |= MB_ICONQUESTION;

@@ -33,8 +33,8 @@ TEST_F(ControlEventsTest, OnlyTheAbilityBoxesRedrawTheBarsAndEveryBoxMarksAnEdit
     TextBox box;
     const char* typed;
     bool redraws;
-  } cases[] = {{editor::txtBat(0), "12", true},      {editor::txtBowl(3), "3", true},
-               {editor::txtField(4), "9", true},     {editor::txtStats(0), "1", false},
+  } cases[] = {{editor::txtBat(0), "12", true},         {editor::txtBowl(3), "3", true},
+               {editor::txtField(4), "9", true},        {editor::txtStats(0), "1", false},
                {TextBox::txtRealName, "Edited", false}, {editor::txtShirt(1), "7", false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(editor::designName(c.box));

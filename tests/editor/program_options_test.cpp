@@ -20,7 +20,10 @@ TEST(ProgramOptions, OneCommandLineForEveryFrontEnd) {
     std::string usageError;
   } cases[] = {
       {{}, Answer::Start, "", false, ""},
-      {{"/home/a/TeamAndPlayerInfo.bag"}, Answer::Start, "/home/a/TeamAndPlayerInfo.bag", false,
+      {{"/home/a/TeamAndPlayerInfo.bag"},
+       Answer::Start,
+       "/home/a/TeamAndPlayerInfo.bag",
+       false,
        ""},
       {{"caf\xE9.bag"}, Answer::Start, "caf\xE9.bag", false, ""},
       {{"--print-window", "a.bag"}, Answer::Start, "a.bag", true, ""},
@@ -72,8 +75,8 @@ TEST(ProgramOptions, AnswersOnTheStreamsWithItsExitStatus) {
     std::fclose(out);
     std::fclose(err);
   }
-  EXPECT_TRUE(programOptionsText(readProgramOptions({"-h"})).starts_with(
-      "Usage: zelbor-editor [options] [DATABASE]\n"));
+  EXPECT_TRUE(programOptionsText(readProgramOptions({"-h"}))
+                  .starts_with("Usage: zelbor-editor [options] [DATABASE]\n"));
 #ifndef _WIN32
   // Output that cannot be written is a failure, said on the error stream.
   std::FILE* full = std::fopen("/dev/full", "w");

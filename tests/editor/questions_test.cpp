@@ -31,15 +31,35 @@ TEST(Questions, ButtonsDefaultsAndWhatEscapeAnswers) {
     QuestionIcon icon;
   } cases[] = {
       {"yes/no", QuestionPrompts::yesNo("?"), {Yes, No}, 0, std::nullopt, QuestionIcon::Question},
-      {"yes/no, no the default", QuestionPrompts::yesNoDefaultNo("?"), {Yes, No}, 1, std::nullopt,
+      {"yes/no, no the default",
+       QuestionPrompts::yesNoDefaultNo("?"),
+       {Yes, No},
+       1,
+       std::nullopt,
        QuestionIcon::Warning},
-      {"save changes", QuestionPrompts::saveChanges("?"), {Yes, No, Cancel}, 0, 2,
+      {"save changes",
+       QuestionPrompts::saveChanges("?"),
+       {Yes, No, Cancel},
+       0,
+       2,
        QuestionIcon::Warning},
-      {"changed team", QuestionPrompts::changedTeam("?"), {Yes, No, Cancel}, 2, 2,
+      {"changed team",
+       QuestionPrompts::changedTeam("?"),
+       {Yes, No, Cancel},
+       2,
+       2,
        QuestionIcon::Warning},
-      {"notice", QuestionPrompts::notice("!", MessageIcon::Information), {Ok}, 0, 0,
+      {"notice",
+       QuestionPrompts::notice("!", MessageIcon::Information),
+       {Ok},
+       0,
+       0,
        QuestionIcon::Information},
-      {"plain notice", QuestionPrompts::notice("!", MessageIcon::None), {Ok}, 0, 0,
+      {"plain notice",
+       QuestionPrompts::notice("!", MessageIcon::None),
+       {Ok},
+       0,
+       0,
        QuestionIcon::None},
   };
   for (const auto& c : cases) {
@@ -75,6 +95,7 @@ TEST(QuestionKeys, EnterAnswersTheFocusedButtonAndEscapeOnlyACancel) {
     QuestionKeys keys(c.question);
     if (c.focusMovedTo) keys.focus(*c.focusMovedTo);
     EXPECT_EQ(keys.press(c.key, c.key == Key::Escape ? kEscape : kEnter, false), c.answer);
+    if (c.key == Key::Escape) EXPECT_EQ(keys.close(), c.answer) << "the close button as Escape";
   }
 }
 

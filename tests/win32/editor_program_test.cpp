@@ -30,8 +30,9 @@ class EditorProgram {
       startup.hStdOutput = stream;
       startup.hStdError = stream;
     }
-    started_ = CreateProcessW(nullptr, command.data(), nullptr, nullptr, errors.empty() ? FALSE : TRUE,
-                              0, nullptr, nullptr, &startup, &process_) != 0;
+    started_ =
+        CreateProcessW(nullptr, command.data(), nullptr, nullptr, errors.empty() ? FALSE : TRUE, 0,
+                       nullptr, nullptr, &startup, &process_) != 0;
     if (stream != INVALID_HANDLE_VALUE) CloseHandle(stream);
   }
   EditorProgram(const EditorProgram&) = delete;
