@@ -54,7 +54,7 @@ exchange::ItemNames itemNames(const db::Result<db::ValueLists>& lists) {
   return std::cref(lists.value());
 }
 
-RestoreChange fieldChange(const std::string& team, int slot, const db::PlayerField& field,
+FieldChange fieldChange(const std::string& team, int slot, const db::PlayerField& field,
                           const db::PlayerRecord& before, const db::PlayerRecord& after,
                           exchange::ItemNames names) {
   return {team,
@@ -65,7 +65,7 @@ RestoreChange fieldChange(const std::string& team, int slot, const db::PlayerFie
           shownValue(field, valueIn(field, after), names)};
 }
 
-RestoreChange differenceChange(const exchange::Difference& difference, const std::string& team,
+FieldChange differenceChange(const exchange::Difference& difference, const std::string& team,
                                std::span<const db::Byte> a, std::span<const db::Byte> b,
                                exchange::ItemNames names) {
   if (difference.playerField != nullptr && difference.team && difference.slot) {

@@ -1,11 +1,11 @@
 #include "backup_dialog.h"
 
-#include "forms/exchange_texts.h"
+#include "forms/exchange_windows.h"
 #include "table_dialog.h"
 
 namespace zelbor::ui {
 
-namespace texts = forms::exchange_texts;
+namespace texts = forms::exchange_windows;
 
 std::optional<int> BackupDialog::chooseBackup(const std::string& databasePath,
                                               const std::vector<editor::BackupListing>& backups) {
@@ -23,8 +23,8 @@ std::optional<int> BackupDialog::chooseBackup(const std::string& databasePath,
 }
 
 bool BackupDialog::confirmRestore(const editor::BackupListing& backup,
-                                  const std::vector<editor::RestoreChange>& changes) {
-  TableDialog window(owner_, QStringLiteral("frmRestoreChanges"), texts::kRestoreTitle,
+                                  const std::vector<editor::FieldChange>& changes) {
+  TableDialog window(owner_, QStringLiteral("frmFieldChanges"), texts::kRestoreTitle,
                      qtText(texts::restoreCaption(backup, changes.empty())), texts::kRestoreColumns,
                      texts::kApplyButton);
   addChangeRows(window.table, changes);

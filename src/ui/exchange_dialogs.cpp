@@ -4,13 +4,13 @@
 
 #include "database_file_dialog.h"
 #include "editor/messages.h"
-#include "forms/exchange_texts.h"
+#include "forms/exchange_windows.h"
 #include "table_dialog.h"
 
 namespace zelbor::ui {
 namespace {
 
-namespace texts = forms::exchange_texts;
+namespace texts = forms::exchange_windows;
 
 // A file dialog named `name`; a name typed without an extension takes the chosen type's.
 std::string chooseFile(QWidget* owner, const QString& name, std::string_view title,
@@ -75,7 +75,7 @@ bool ExchangeDialogs::confirmImport(const editor::ImportPreviewRows& preview) {
 }
 
 bool ExchangeDialogs::showDifferences(const std::string& title,
-                                      const std::vector<editor::RestoreChange>& differences,
+                                      const std::vector<editor::FieldChange>& differences,
                                       bool canSavePatch) {
   TableDialog window(owner_, QStringLiteral("frmDifferences"), texts::kCompareTitle, qtText(title),
                      texts::kDifferenceColumns, texts::kSavePatchButton);

@@ -8,14 +8,14 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "forms/exchange_texts.h"
+#include "forms/exchange_windows.h"
 #include "table_dialog.h"
 #include "twips.h"
 
 namespace zelbor::ui {
 namespace {
 
-namespace texts = forms::exchange_texts;
+namespace texts = forms::exchange_windows;
 
 // Up and Down typed in the box move the list's highlight.
 class HighlightKeys final : public QObject {

@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "forms/exchange_texts.h"
+#include "forms/exchange_windows.h"
 #include "twips.h"
 
 namespace zelbor::ui {
@@ -39,8 +39,8 @@ TableDialog::TableDialog(QWidget* owner, const QString& name, std::string_view t
   QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
   layout->addWidget(buttons);
   const double dpi = screenLogicalDpi();
-  dialog.resize(pixelsFromTwips(forms::exchange_texts::kTableWindowWidth, dpi),
-                pixelsFromTwips(forms::exchange_texts::kTableWindowHeight, dpi));
+  dialog.resize(pixelsFromTwips(forms::exchange_windows::kTableWindowWidth, dpi),
+                pixelsFromTwips(forms::exchange_windows::kTableWindowHeight, dpi));
 }
 
 void TableDialog::offerApply(bool something) {
@@ -55,8 +55,8 @@ void addRow(QTreeWidget* table, const std::vector<std::string>& cells) {
   new QTreeWidgetItem(table, texts);
 }
 
-void addChangeRows(QTreeWidget* table, const std::vector<editor::RestoreChange>& changes) {
-  for (const std::vector<std::string>& row : forms::exchange_texts::changeRows(changes)) {
+void addChangeRows(QTreeWidget* table, const std::vector<editor::FieldChange>& changes) {
+  for (const std::vector<std::string>& row : forms::exchange_windows::changeRows(changes)) {
     addRow(table, row);
   }
 }

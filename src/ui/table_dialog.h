@@ -33,7 +33,7 @@ struct TableDialog {
 // A row of `cells` added at the end of `table`.
 void addRow(QTreeWidget* table, const std::vector<std::string>& cells);
 // Rows of team, player ("3 (Name)"), field, the value now and the value after.
-void addChangeRows(QTreeWidget* table, const std::vector<editor::RestoreChange>& changes);
+void addChangeRows(QTreeWidget* table, const std::vector<editor::FieldChange>& changes);
 
 QString qtText(std::string_view value);
 

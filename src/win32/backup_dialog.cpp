@@ -1,11 +1,11 @@
 #include "backup_dialog.h"
 
-#include "forms/exchange_texts.h"
+#include "forms/exchange_windows.h"
 #include "table_dialog.h"
 
 namespace zelbor::win32 {
 
-namespace texts = forms::exchange_texts;
+namespace texts = forms::exchange_windows;
 
 std::optional<int> BackupDialog::chooseBackup(const std::string& databasePath,
                                               const std::vector<editor::BackupListing>& backups) {
@@ -21,7 +21,7 @@ std::optional<int> BackupDialog::chooseBackup(const std::string& databasePath,
 }
 
 bool BackupDialog::confirmRestore(const editor::BackupListing& backup,
-                                  const std::vector<editor::RestoreChange>& changes) {
+                                  const std::vector<editor::FieldChange>& changes) {
   TableContent content{.title = texts::kRestoreTitle,
                        .caption = texts::restoreCaption(backup, changes.empty()),
                        .columns = texts::kRestoreColumns,

@@ -2,12 +2,12 @@
 
 #include "editor/messages.h"
 #include "file_dialogs.h"
-#include "forms/exchange_texts.h"
+#include "forms/exchange_windows.h"
 #include "table_dialog.h"
 
 namespace zelbor::win32 {
 
-namespace texts = forms::exchange_texts;
+namespace texts = forms::exchange_windows;
 
 std::string ExchangeDialogs::chooseTableToImport() {
   return chooseFileToOpen(owner_, texts::kImportTitle, texts::importTypes());
@@ -44,7 +44,7 @@ bool ExchangeDialogs::confirmImport(const editor::ImportPreviewRows& preview) {
 }
 
 bool ExchangeDialogs::showDifferences(const std::string& title,
-                                      const std::vector<editor::RestoreChange>& differences,
+                                      const std::vector<editor::FieldChange>& differences,
                                       bool canSavePatch) {
   TableContent content{.title = texts::kCompareTitle,
                        .caption = title,

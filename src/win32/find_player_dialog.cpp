@@ -4,13 +4,13 @@
 
 #include "db/win32_text.h"
 #include "editor/messages.h"
-#include "forms/exchange_texts.h"
+#include "forms/exchange_windows.h"
 #include "modal_dialog.h"
 
 namespace zelbor::win32 {
 namespace {
 
-namespace texts = forms::exchange_texts;
+namespace texts = forms::exchange_windows;
 
 constexpr int kBoxHeightTwips = 315;
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "db/win32_text.h"
-#include "forms/exchange_texts.h"
+#include "forms/exchange_windows.h"
 #include "modal_dialog.h"
 
 namespace zelbor::win32 {
@@ -14,8 +14,8 @@ namespace {
 class TableWindow final : public ModalDialog {
  public:
   explicit TableWindow(const TableContent& content)
-      : ModalDialog(forms::exchange_texts::kTableWindowWidth,
-                    forms::exchange_texts::kTableWindowHeight),
+      : ModalDialog(forms::exchange_windows::kTableWindowWidth,
+                    forms::exchange_windows::kTableWindowHeight),
         content_(content) {}
 
   int chosenRow() const { return chosenRow_; }

@@ -16,7 +16,7 @@ namespace zelbor::forms {
 // The words of the windows of File "Restore from Backup...", "Import Players...", "Export
 // Players...", "Compare with Database..." and Search "Find Player...", for every front end.
 // File-type filters are written "Description|pattern", patterns separated by ";".
-namespace exchange_texts {
+namespace exchange_windows {
 
 // The table windows: a caption above a table, an OK button and Cancel (or Close); their size in
 // twips.
@@ -37,7 +37,7 @@ inline constexpr std::array<std::string_view, 5> kRestoreColumns = {"Team", "Pla
 std::string restoreCaption(const editor::BackupListing& backup, bool nothingToRestore);
 // The changes' cells: team, player ("3 (Name)"), field, the value now and the value after. The
 // team is named on its first row only: the rows come grouped by team.
-std::vector<std::vector<std::string>> changeRows(const std::vector<editor::RestoreChange>& changes);
+std::vector<std::vector<std::string>> changeRows(const std::vector<editor::FieldChange>& changes);
 
 inline constexpr std::string_view kImportTitle = "Import Players";
 inline constexpr std::string_view kExportTitle = "Export Players";
@@ -71,5 +71,5 @@ std::string matchEntry(const editor::PlayerMatch& match);
 // empty.
 std::optional<std::string> noMatchEntry(const std::string& typed);
 
-}  // namespace exchange_texts
+}  // namespace exchange_windows
 }  // namespace zelbor::forms

@@ -1,8 +1,8 @@
-#include "exchange_texts.h"
+#include "exchange_windows.h"
 
 #include "exchange/table_format.h"
 
-namespace zelbor::forms::exchange_texts {
+namespace zelbor::forms::exchange_windows {
 namespace {
 
 std::string counted(std::size_t count, std::string_view noun) {
@@ -56,15 +56,15 @@ std::string restoreCaption(const editor::BackupListing& backup, bool nothingToRe
          " changes these fields. The file is backed up first, so this can be undone in turn.";
 }
 
-std::vector<std::vector<std::string>> changeRows(const std::vector<editor::RestoreChange>& changes) {
+std::vector<std::vector<std::string>> changeRows(const std::vector<editor::FieldChange>& changes) {
   std::vector<std::vector<std::string>> rows;
   const std::string* team = nullptr;
-  for (const editor::RestoreChange& change : changes) {
+  for (const editor::FieldChange& change : changes) {
     std::string player;
     if (change.slot > 0) player = std::to_string(change.slot);
     if (!change.player.empty()) player += " (" + change.player + ")";
     rows.push_back({team != nullptr && *team == change.team ? std::string() : change.team,
-                    std::move(player), change.field, change.now, change.restored});
+                    std::move(player), change.field, change.now, change.after});
     team = &change.team;
   }
   return rows;
@@ -95,4 +95,4 @@ std::optional<std::string> noMatchEntry(const std::string& typed) {
   return "No player's name contains \"" + typed + "\".";
 }
 
-}  // namespace zelbor::forms::exchange_texts
+}  // namespace zelbor::forms::exchange_windows
