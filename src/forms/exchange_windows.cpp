@@ -18,26 +18,6 @@ editor::FileTypes playerTableTypes() {
   return types;
 }
 
-}  // namespace
-
-editor::FileTypes tableTypes() {
-  return editor::withAllFiles(playerTableTypes());
-}
-
-editor::FileTypes importTypes() {
-  editor::FileTypes types = playerTableTypes();
-  editor::FileType any{"Players' tables", {}};
-  for (const editor::FileType& type : types) {
-    any.patterns.insert(any.patterns.end(), type.patterns.begin(), type.patterns.end());
-  }
-  types.insert(types.begin(), std::move(any));
-  return editor::withAllFiles(std::move(types));
-}
-
-editor::FileTypes patchTypes() {
-  return editor::withAllFiles({{"JSON patch", {"*.json"}}});
-}
-
 std::string backupsCaption(const std::string& databasePath) {
   return "Backups of \"" + databasePath + "\", newest first:";
 }
@@ -86,13 +66,78 @@ std::string importCaption(const editor::ImportPreviewRows& preview) {
   return caption;
 }
 
-std::string matchEntry(const editor::PlayerMatch& match) {
-  return match.name + " \u2014 " + match.teamName;
+}  // namespace
+
+editor::FileTypes tableTypes() {
+  return editor::withAllFiles(playerTableTypes());
 }
 
-std::optional<std::string> noMatchEntry(const std::string& typed) {
-  if (typed.empty()) return std::nullopt;
-  return "No player's name contains \"" + typed + "\".";
+editor::FileTypes importTypes() {
+  editor::FileTypes types = playerTableTypes();
+  editor::FileType any{"Players' tables", {}};
+  for (const editor::FileType& type : types) {
+    any.patterns.insert(any.patterns.end(), type.patterns.begin(), type.patterns.end());
+  }
+  types.insert(types.begin(), std::move(any));
+  return editor::withAllFiles(std::move(types));
+}
+
+editor::FileTypes patchTypes() {
+  return editor::withAllFiles({{"JSON patch", {"*.json"}}});
+}
+
+TableWindow backupsWindow(const std::string& databasePath,
+                          const std::vector<editor::BackupListing>& backups) {
+  TableWindow window{.name = "frmBackups",
+                     .title = kRestoreTitle,
+                     .caption = backupsCaption(databasePath),
+                     .columns = kBackupColumns,
+                     .applyCaption = kShowChangesButton,
+                     .applicable = !backups.empty(),
+                     .choosing = true};
+  for (const editor::BackupListing& backup : backups) window.rows.push_back(backupRow(backup));
+  return window;
+}
+
+TableWindow restoreWindow(const editor::BackupListing& backup,
+                          const std::vector<editor::FieldChange>& changes) {
+  return {.name = "frmRestoreChanges",
+          .title = kRestoreTitle,
+          .caption = restoreCaption(backup, changes.empty()),
+          .columns = kRestoreColumns,
+          .rows = changeRows(changes),
+          .applyCaption = kApplyButton,
+          .applicable = !changes.empty()};
+}
+
+TableWindow importPreviewWindow(const editor::ImportPreviewRows& preview) {
+  const bool refused = !preview.refused.empty();
+  TableWindow window{.name = "frmImportPreview",
+                     .title = kImportTitle,
+                     .caption = importCaption(preview),
+                     .columns = refused ? std::span<const std::string_view>(kRefusedColumns)
+                                        : std::span<const std::string_view>(kImportColumns),
+                     .applyCaption = kApplyButton,
+                     .applicable = !refused && !preview.changes.empty()};
+  if (refused) {
+    for (const std::string& cell : preview.refused) window.rows.push_back({cell});
+  } else {
+    window.rows = changeRows(preview.changes);
+  }
+  return window;
+}
+
+TableWindow differencesWindow(const std::string& title,
+                              const std::vector<editor::FieldChange>& differences,
+                              bool canSavePatch) {
+  return {.name = "frmDifferences",
+          .title = kCompareTitle,
+          .caption = title,
+          .columns = kDifferenceColumns,
+          .rows = changeRows(differences),
+          .applyCaption = kSavePatchButton,
+          .closeCaption = kCloseButton,
+          .applicable = canSavePatch};
 }
 
 }  // namespace zelbor::forms::exchange_windows

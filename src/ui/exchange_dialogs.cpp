@@ -58,31 +58,15 @@ std::string ExchangeDialogs::chooseDatabaseToCompare() {
 }
 
 bool ExchangeDialogs::confirmImport(const editor::ImportPreviewRows& preview) {
-  const bool refused = !preview.refused.empty();
-  const std::span<const std::string_view> columns =
-      refused ? std::span<const std::string_view>(texts::kRefusedColumns)
-              : std::span<const std::string_view>(texts::kImportColumns);
-  TableDialog window(owner_, QStringLiteral("frmImportPreview"), texts::kImportTitle,
-                     qtText(texts::importCaption(preview)), columns, texts::kApplyButton);
-  if (refused) {
-    for (const std::string& cell : preview.refused) addRow(window.table, {cell});
-  } else {
-    addChangeRows(window.table, preview.changes);
-  }
-  const bool applicable = !refused && !preview.changes.empty();
-  window.offerApply(applicable);
-  return window.dialog.exec() == QDialog::Accepted && applicable;
+  const forms::TableWindow window = texts::importPreviewWindow(preview);
+  return window.applied(showTable(owner_, window));
 }
 
 bool ExchangeDialogs::showDifferences(const std::string& title,
                                       const std::vector<editor::FieldChange>& differences,
                                       bool canSavePatch) {
-  TableDialog window(owner_, QStringLiteral("frmDifferences"), texts::kCompareTitle, qtText(title),
-                     texts::kDifferenceColumns, texts::kSavePatchButton);
-  addChangeRows(window.table, differences);
-  window.offerApply(canSavePatch);
-  window.buttons->button(QDialogButtonBox::Cancel)->setText(qtText(texts::kCloseButton));
-  return window.dialog.exec() == QDialog::Accepted && canSavePatch;
+  const forms::TableWindow window = texts::differencesWindow(title, differences, canSavePatch);
+  return window.applied(showTable(owner_, window));
 }
 
 }  // namespace zelbor::ui

@@ -38,7 +38,7 @@ TEST_F(RestoreWindowTest, ApplyingTheNewestBackupAfterASaveGivesBackTheFileBefor
     table->setCurrentItem(table->topLevelItem(0));
     dialog->findChild<QPushButton*>("cmdOK")->click();
   });
-  const ModalWatcher changes("frmFieldChanges", [&](QWidget* dialog) {
+  const ModalWatcher changes("frmRestoreChanges", [&](QWidget* dialog) {
     const QTreeWidgetItem* row = dialog->findChild<QTreeWidget*>("table")->topLevelItem(0);
     for (int column = 0; row != nullptr && column < row->columnCount(); ++column) {
       change << row->text(column);
@@ -80,7 +80,7 @@ TEST_F(RestoreWindowTest, AHeldEnterNeitherChoosesNorAppliesABackup) {
     // The user presses Enter anew, and holds it.
     QTest::keyClick(dialog, Qt::Key_Return);
   });
-  const ModalWatcher changes("frmFieldChanges", [&](QWidget* dialog) {
+  const ModalWatcher changes("frmRestoreChanges", [&](QWidget* dialog) {
     for (int repeat = 0; repeat < 5; ++repeat) sendHeldKey(dialog, Qt::Key_Return);
     changesOpenAfterRepeats = dialog->isVisible();
     dialog->findChild<QPushButton*>("cmdCancel")->click();
@@ -96,7 +96,7 @@ TEST_F(RestoreWindowTest, AHeldEnterNeitherChoosesNorAppliesABackup) {
 TEST_F(RestoreWindowTest, ABackupWithNothingToRestoreOffersOnlyCancel) {
   bool applyEnabled = true;
   bool cancelIsDefault = false;
-  const ModalWatcher changes("frmFieldChanges", [&](QWidget* dialog) {
+  const ModalWatcher changes("frmRestoreChanges", [&](QWidget* dialog) {
     applyEnabled = dialog->findChild<QPushButton*>("cmdOK")->isEnabled();
     auto* cancel = dialog->findChild<QPushButton*>("cmdCancel");
     cancelIsDefault = cancel->isDefault();

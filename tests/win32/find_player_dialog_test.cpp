@@ -9,7 +9,7 @@
 #include "caption_fit.h"
 #include "db/win32_text.h"
 #include "dialog_waiter.h"
-#include "forms/exchange_windows.h"
+#include "forms/find_form.h"
 
 namespace zelbor::win32 {
 namespace {
@@ -60,7 +60,7 @@ void press(HWND control, WPARAM key) {
 }
 
 HWND waitForFindWindow() {
-  return waitForDialog(db::wideFromUtf8(forms::exchange_windows::kFindTitle).c_str());
+  return waitForDialog(db::wideFromUtf8(forms::findForm().caption).c_str());
 }
 
 TEST(FindPlayerDialog, ListsMatchesAsTextIsTypedAndEnterPicksTheHighlightedOne) {
