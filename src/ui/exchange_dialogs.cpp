@@ -23,14 +23,14 @@ std::string chooseFile(QWidget* owner, const QString& name, std::string_view tit
   dialog.setOption(QFileDialog::DontConfirmOverwrite);
   dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
                                                      : QFileDialog::AnyFile);
-  const auto suffixOf = [](const QString& chosen) {
-    const qsizetype dot = chosen.indexOf(QStringLiteral("(*."));
-    return dot < 0 ? QString() : chosen.mid(dot + 3).chopped(1);
+  const auto takeExtensionOf = [&dialog, &types](const QString& chosen) {
+    const qsizetype type = dialog.nameFilters().indexOf(chosen);
+    dialog.setDefaultSuffix(type < 0 ? QString()
+                                     : qtText(editor::defaultExtension(
+                                           types[static_cast<std::size_t>(type)])));
   };
-  dialog.setDefaultSuffix(suffixOf(dialog.selectedNameFilter()));
-  QObject::connect(
-      &dialog, &QFileDialog::filterSelected, &dialog,
-      [&dialog, suffixOf](const QString& chosen) { dialog.setDefaultSuffix(suffixOf(chosen)); });
+  takeExtensionOf(dialog.selectedNameFilter());
+  QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, takeExtensionOf);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
   return dialog.selectedFiles().constFirst().toStdString();
 }
