@@ -55,8 +55,8 @@ exchange::ItemNames itemNames(const db::Result<db::ValueLists>& lists) {
 }
 
 FieldChange fieldChange(const std::string& team, int slot, const db::PlayerField& field,
-                          const db::PlayerRecord& before, const db::PlayerRecord& after,
-                          exchange::ItemNames names) {
+                        const db::PlayerRecord& before, const db::PlayerRecord& after,
+                        exchange::ItemNames names) {
   return {team,
           slot,
           db::trimSpaces(db::decodeUpToNul(before.realName)),
@@ -66,8 +66,8 @@ FieldChange fieldChange(const std::string& team, int slot, const db::PlayerField
 }
 
 FieldChange differenceChange(const exchange::Difference& difference, const std::string& team,
-                               std::span<const db::Byte> a, std::span<const db::Byte> b,
-                               exchange::ItemNames names) {
+                             std::span<const db::Byte> a, std::span<const db::Byte> b,
+                             exchange::ItemNames names) {
   if (difference.playerField != nullptr && difference.team && difference.slot) {
     const int teamNumber = *difference.team;
     const int slot = *difference.slot;

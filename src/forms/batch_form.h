@@ -2,8 +2,8 @@
 
 #include <array>
 #include <string>
-#include <utility>
 #include <string_view>
+#include <utility>
 
 #include "control_rows.h"
 #include "editor/batch_window_state.h"

@@ -24,17 +24,25 @@ FormSpec findForm() {
   constexpr int buttonTop = kHeight - kMargin - kButtonHeight;
   constexpr int cancelLeft = kWidth - kMargin - kButtonWidth;
   constexpr int okLeft = cancelLeft - kMargin - kButtonWidth;
-  return {"frmFindPlayer",
-          "Find Player",
-          kWidth,
-          kHeight,
-          {
-              {"txtFind", "", TextBox, "", {kMargin, kMargin, inner, kBoxHeight}},
-              {"lstMatches", "", ListBox, "", {kMargin, listTop, inner, buttonTop - kMargin - listTop}},
-              {"cmdOK", "", PushButton, "&Go to Player", {okLeft, buttonTop, kButtonWidth, kButtonHeight}},
-              {"cmdCancel", "", PushButton, std::string(editor::messages::kCancelButton),
-               {cancelLeft, buttonTop, kButtonWidth, kButtonHeight}},
-          }};
+  return {
+      "frmFindPlayer",
+      "Find Player",
+      kWidth,
+      kHeight,
+      {
+          {"txtFind", "", TextBox, "", {kMargin, kMargin, inner, kBoxHeight}},
+          {"lstMatches", "", ListBox, "", {kMargin, listTop, inner, buttonTop - kMargin - listTop}},
+          {"cmdOK",
+           "",
+           PushButton,
+           "&Go to Player",
+           {okLeft, buttonTop, kButtonWidth, kButtonHeight}},
+          {"cmdCancel",
+           "",
+           PushButton,
+           std::string(editor::messages::kCancelButton),
+           {cancelLeft, buttonTop, kButtonWidth, kButtonHeight}},
+      }};
 }
 
 std::string matchEntry(const editor::PlayerMatch& match) {

@@ -19,11 +19,12 @@ BatchWindow::BatchWindow(editor::Editor& editor, const QString& currentTeam, QWi
   }
   cmdProcess->setEnabled(state_.processEnabled());
   for (const auto& [option, scope] : forms::kScopeOptions) {
-    connect(control<QRadioButton>(std::string(option)), &QRadioButton::toggled, this, [this, scope](bool checked) {
-      if (!checked) return;
-      state_.chooseScope(scope);
-      cmdProcess->setEnabled(state_.processEnabled());
-    });
+    connect(control<QRadioButton>(std::string(option)), &QRadioButton::toggled, this,
+            [this, scope](bool checked) {
+              if (!checked) return;
+              state_.chooseScope(scope);
+              cmdProcess->setEnabled(state_.processEnabled());
+            });
   }
   connect(cmdProcess, &QPushButton::clicked, this, [this] {
     editor_.cmdProcess_Click(state_);

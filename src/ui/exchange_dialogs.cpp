@@ -25,9 +25,9 @@ std::string chooseFile(QWidget* owner, const QString& name, std::string_view tit
                                                      : QFileDialog::AnyFile);
   const auto takeExtensionOf = [&dialog, &types](const QString& chosen) {
     const qsizetype type = dialog.nameFilters().indexOf(chosen);
-    dialog.setDefaultSuffix(type < 0 ? QString()
-                                     : qtText(editor::defaultExtension(
-                                           types[static_cast<std::size_t>(type)])));
+    dialog.setDefaultSuffix(
+        type < 0 ? QString()
+                 : qtText(editor::defaultExtension(types[static_cast<std::size_t>(type)])));
   };
   takeExtensionOf(dialog.selectedNameFilter());
   QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, takeExtensionOf);

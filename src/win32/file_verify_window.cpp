@@ -11,7 +11,8 @@ namespace {
 // frmFileVerify: the file authentication string until the user presses "OK", Enter or Escape.
 class FileVerifyWindow final : public FormWindow {
  public:
-  FileVerifyWindow(HWND owner, const std::string& hash) : FormWindow(forms::fileVerifyForm(), owner) {
+  FileVerifyWindow(HWND owner, const std::string& hash)
+      : FormWindow(forms::fileVerifyForm(), owner) {
     // The string can be selected and copied; typing changes nothing.
     HWND txtHash = control("txtHash");
     SendMessageW(txtHash, EM_SETREADONLY, TRUE, 0);

@@ -24,8 +24,7 @@ int idOf(std::string_view designName) {
 
 class FindWindow final : public ModalDialog {
  public:
-  explicit FindWindow(const Matcher& matches)
-      : FindWindow(forms::findForm(), matches) {}
+  explicit FindWindow(const Matcher& matches) : FindWindow(forms::findForm(), matches) {}
 
   const forms::FindWindowState& state() const { return state_; }
   const std::string& title() const { return form_.caption; }
@@ -41,13 +40,12 @@ class FindWindow final : public ModalDialog {
       if (row.kind == forms::ControlKind::PushButton) {
         control = addButton(row.caption, id, id == IDOK);
       } else if (row.kind == forms::ControlKind::TextBox) {
-        control = addControl(WC_EDITW, row.caption, WS_TABSTOP | ES_AUTOHSCROLL, id,
-                             WS_EX_CLIENTEDGE);
-      } else {
         control =
-            addControl(WC_LISTBOXW, row.caption,
-                       WS_TABSTOP | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT, id,
-                       WS_EX_CLIENTEDGE);
+            addControl(WC_EDITW, row.caption, WS_TABSTOP | ES_AUTOHSCROLL, id, WS_EX_CLIENTEDGE);
+      } else {
+        control = addControl(WC_LISTBOXW, row.caption,
+                             WS_TABSTOP | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT, id,
+                             WS_EX_CLIENTEDGE);
       }
       controls_[id] = control;
     }
@@ -68,7 +66,8 @@ class FindWindow final : public ModalDialog {
     SendMessageW(list, WM_SETREDRAW, FALSE, 0);
     SendMessageW(list, LB_RESETCONTENT, 0, 0);
     for (const std::string& entry : state_.entries()) {
-      SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(db::wideFromUtf8(entry).c_str()));
+      SendMessageW(list, LB_ADDSTRING, 0,
+                   reinterpret_cast<LPARAM>(db::wideFromUtf8(entry).c_str()));
     }
     SendMessageW(list, WM_SETREDRAW, TRUE, 0);
     InvalidateRect(list, nullptr, TRUE);
@@ -76,8 +75,8 @@ class FindWindow final : public ModalDialog {
   }
 
   void showHighlight() {
-    SendMessageW(controls_[kMatchListId], LB_SETCURSEL,
-                 static_cast<WPARAM>(state_.highlighted()), 0);
+    SendMessageW(controls_[kMatchListId], LB_SETCURSEL, static_cast<WPARAM>(state_.highlighted()),
+                 0);
     EnableWindow(controls_[IDOK], state_.goEnabled() ? TRUE : FALSE);
   }
 

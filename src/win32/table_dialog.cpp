@@ -121,8 +121,8 @@ class TableDialog final : public ModalDialog {
   }
 
   void notify(const NMHDR& header) override {
-    if (header.hwndFrom != table_ || header.code != NM_DBLCLK ||
-        !content_.doubleClickApplies()) return;
+    if (header.hwndFrom != table_ || header.code != NM_DBLCLK || !content_.doubleClickApplies())
+      return;
     if (reinterpret_cast<const NMITEMACTIVATE&>(header).iItem < 0) return;
     SendMessageW(dialog(), WM_COMMAND, IDOK, 0);
   }

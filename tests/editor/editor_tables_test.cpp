@@ -63,8 +63,7 @@ class FakeExchange final : public editor::ExchangeWindows {
   bool confirmImport(const editor::ImportPreviewRows&) override { return false; }
   std::string choosePatchPath() override { return patchPath; }
   std::string chooseDatabaseToCompare() override { return compared; }
-  bool showDifferences(const std::string&, const std::vector<FieldChange>& rows,
-                       bool) override {
+  bool showDifferences(const std::string&, const std::vector<FieldChange>& rows, bool) override {
     shown = rows;
     return savePatch;
   }

@@ -89,8 +89,8 @@ LOGFONTW fontOf(HWND control) {
 }
 
 TEST_F(FormControlsTest, EveryRowIsAControlWithItsCaptionAndItsRectAtEachDpi) {
-  for (const FormSpec& form :
-       {forms::mainWindowForm(), forms::batchForm(), forms::fileVerifyForm(), forms::lineupForm()}) {
+  for (const FormSpec& form : {forms::mainWindowForm(), forms::batchForm(), forms::fileVerifyForm(),
+                               forms::lineupForm()}) {
     FormControls controls(window_, form);
     std::set<int> ids;
     for (const UINT dpi : {96U, 144U, 192U}) {
