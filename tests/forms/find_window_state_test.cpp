@@ -3,36 +3,23 @@
 #include <gtest/gtest.h>
 
 #include "forms/find_form.h"
+#include "support/player_matches.h"
 
 namespace zelbor::forms {
 namespace {
 
-const std::vector<editor::PlayerMatch> kPlayers = {
-    {1, 3, "Team A", "Dan Archer"},
-    {5, 12, "Team B", "Ann Arger"},
-    {9, 1, "Team C", "Ravi Shan"},
-};
-
-std::vector<editor::PlayerMatch> containing(const std::string& text) {
-  std::vector<editor::PlayerMatch> found;
-  for (const editor::PlayerMatch& player : kPlayers) {
-    if (player.name.find(text) != std::string::npos) found.push_back(player);
-  }
-  return found;
-}
-
 TEST(FindWindowState, TheFirstMatchIsHighlightedAndGoNeedsAMatch) {
-  FindWindowState state(containing);
-  EXPECT_EQ(state.entries(), (std::vector<std::string>{"Dan Archer \u2014 Team A",
-                                                       "Ann Arger \u2014 Team B",
-                                                       "Ravi Shan \u2014 Team C"}));
+  FindWindowState state(playersContaining);
+  EXPECT_EQ(state.entries(), (std::vector<std::string>{"Dan Archer \u2014 Australia",
+                                                       "Ann \u00C4rger \u2014 England",
+                                                       "Ravi Shan \u2014 India"}));
   EXPECT_EQ(state.highlighted(), 0);
   EXPECT_TRUE(state.goEnabled());
 
   state.moveHighlight(1);
   state.typed("an");
   EXPECT_EQ(state.entries(),
-            (std::vector<std::string>{"Dan Archer \u2014 Team A", "Ravi Shan \u2014 Team C"}));
+            (std::vector<std::string>{"Dan Archer \u2014 Australia", "Ravi Shan \u2014 India"}));
   EXPECT_EQ(state.highlighted(), 0) << "a new list starts at its first match";
 
   state.typed("zz");
@@ -55,15 +42,15 @@ TEST(FindWindowState, UpAndDownMoveTheHighlightWithinTheMatches) {
       {{-1}, 0},     {{1, -1}, 0},    {{1, 1, -1}, 1}, {{1, 1, 1, 1, -1}, 1},
   };
   for (const auto& c : cases) {
-    FindWindowState state(containing);
+    FindWindowState state(playersContaining);
     for (const int step : c.steps) state.moveHighlight(step);
     EXPECT_EQ(state.highlighted(), c.highlighted) << c.steps.size() << " steps";
-    EXPECT_EQ(state.picked()->slot, kPlayers[static_cast<std::size_t>(c.highlighted)].slot);
+    EXPECT_EQ(state.picked()->slot, findablePlayers()[static_cast<std::size_t>(c.highlighted)].slot);
   }
 }
 
 TEST(FindWindowState, AClickedRowIsPickedUnlessItIsNoMatch) {
-  FindWindowState state(containing);
+  FindWindowState state(playersContaining);
   state.highlight(2);
   EXPECT_EQ(state.picked()->team, 9);
   state.highlight(3);
