@@ -136,7 +136,7 @@ TableWindow differencesWindow(const std::string& title,
           .columns = kDifferenceColumns,
           .rows = changeRows(differences),
           .applyCaption = kSavePatchButton,
-          .closeCaption = kCloseButton,
+          .cancelCaption = kCloseButton,
           .applicable = canSavePatch};
 }
 

@@ -22,7 +22,6 @@ namespace exchange_windows {
 inline constexpr int kTableWindowWidth = 9600;
 inline constexpr int kTableWindowHeight = 6000;
 inline constexpr std::string_view kApplyButton = "&Apply";
-inline constexpr std::string_view kCloseButton = "Close";
 
 inline constexpr std::string_view kRestoreTitle = "Restore from Backup";
 inline constexpr std::array<std::string_view, 3> kBackupColumns = {"Taken", "Before",

@@ -10,8 +10,10 @@
 
 namespace zelbor::forms {
 
+inline constexpr std::string_view kCloseButton = "Close";
+
 // A table window: `caption` above a table of `columns` and `rows`, an Apply button carrying
-// `applyCaption` and a button carrying `closeCaption` that closes it without applying.
+// `applyCaption` and a button that closes it without applying.
 struct TableWindow {
   std::string name;  // the window's design name: "frmImportPreview"
   std::string_view title;
@@ -19,7 +21,9 @@ struct TableWindow {
   std::span<const std::string_view> columns;
   std::vector<std::vector<std::string>> rows = {};
   std::string_view applyCaption;
-  std::string_view closeCaption = editor::messages::kCancelButton;
+  // What the closing button says while there is something to apply; a window that only shows
+  // says "Close" throughout.
+  std::string_view cancelCaption = editor::messages::kCancelButton;
   // Whether there is something to apply.
   bool applicable = true;
   // A row is chosen: the first one starts highlighted and a double click on a row applies.
@@ -29,6 +33,8 @@ struct TableWindow {
   // otherwise, so that Enter can never apply nothing.
   bool applyEnabled() const { return applicable; }
   bool applyIsDefault() const { return applicable; }
+  // With nothing to apply there is nothing to cancel: the closing button says "Close".
+  std::string_view closeCaption() const { return applicable ? cancelCaption : kCloseButton; }
   // The row highlighted when the window opens; -1 for none.
   int firstHighlighted() const { return choosing && !rows.empty() ? 0 : -1; }
   bool doubleClickApplies() const { return choosing; }

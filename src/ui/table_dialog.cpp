@@ -52,7 +52,7 @@ forms::TableWindow::Answer showTable(QWidget* owner, const forms::TableWindow& w
   apply->setDefault(window.applyIsDefault());
   QPushButton* close = buttons->button(QDialogButtonBox::Cancel);
   close->setObjectName(QStringLiteral("cmdCancel"));
-  close->setText(qtText(window.closeCaption));
+  close->setText(qtText(window.closeCaption()));
   close->setDefault(!window.applyIsDefault());
   QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
   QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);

@@ -30,7 +30,7 @@ class TableDialog final : public ModalDialog {
     SendMessageW(table_, LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_FULLROWSELECT, LVS_EX_FULLROWSELECT);
     fillTable();
     ok_ = addButton(content_.applyCaption, IDOK, content_.applyIsDefault());
-    addButton(content_.closeCaption, IDCANCEL, !content_.applyIsDefault());
+    addButton(content_.closeCaption(), IDCANCEL, !content_.applyIsDefault());
     EnableWindow(ok_, content_.applyEnabled() ? TRUE : FALSE);
     setDefaultButton(content_.applyIsDefault() ? IDOK : IDCANCEL);
   }

@@ -16,7 +16,8 @@ const std::vector<editor::FieldChange> kChanges = {
     {"Team B", 4, "", "Power", "7", "8"},
 };
 
-// Each window: whether there is something to apply, the default button, the close caption.
+// Each window: whether there is something to apply, the default button, what the closing
+// button says.
 TEST(TableWindow, ApplyIsOfferedAndTheDefaultOnlyWithSomethingToApply) {
   const editor::ImportPreviewRows changing{"in.csv", "", kChanges, {}, {}};
   const editor::ImportPreviewRows unchanged{"in.csv", "", {}, {}, {}};
@@ -29,10 +30,10 @@ TEST(TableWindow, ApplyIsOfferedAndTheDefaultOnlyWithSomethingToApply) {
   } cases[] = {
       {"backups", windows::backupsWindow("/x.bag", {kBackup}), true, "&Cancel"},
       {"restore with changes", windows::restoreWindow(kBackup, kChanges), true, "&Cancel"},
-      {"restore of nothing", windows::restoreWindow(kBackup, {}), false, "&Cancel"},
+      {"restore of nothing", windows::restoreWindow(kBackup, {}), false, "Close"},
       {"import with changes", windows::importPreviewWindow(changing), true, "&Cancel"},
-      {"import changing nothing", windows::importPreviewWindow(unchanged), false, "&Cancel"},
-      {"import with a refused cell", windows::importPreviewWindow(refused), false, "&Cancel"},
+      {"import changing nothing", windows::importPreviewWindow(unchanged), false, "Close"},
+      {"import with a refused cell", windows::importPreviewWindow(refused), false, "Close"},
       {"differences to save", windows::differencesWindow("t", kChanges, true), true, "Close"},
       {"differences not savable", windows::differencesWindow("t", kChanges, false), false,
        "Close"},
@@ -41,7 +42,7 @@ TEST(TableWindow, ApplyIsOfferedAndTheDefaultOnlyWithSomethingToApply) {
     SCOPED_TRACE(c.what);
     EXPECT_EQ(c.window.applyEnabled(), c.applicable);
     EXPECT_EQ(c.window.applyIsDefault(), c.applicable);
-    EXPECT_EQ(c.window.closeCaption, c.closeCaption);
+    EXPECT_EQ(c.window.closeCaption(), c.closeCaption);
     // Apply pressed anyway (a stray Enter) applies only what can be applied; closing never does.
     EXPECT_EQ(c.window.applied(TableWindow::Answer(-1)), c.applicable);
     EXPECT_FALSE(c.window.applied(std::nullopt));
