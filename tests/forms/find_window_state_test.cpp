@@ -10,9 +10,9 @@ namespace {
 
 TEST(FindWindowState, TheFirstMatchIsHighlightedAndGoNeedsAMatch) {
   FindWindowState state(playersContaining);
-  EXPECT_EQ(state.entries(), (std::vector<std::string>{"Dan Archer \u2014 Australia",
-                                                       "Ann \u00C4rger \u2014 England",
-                                                       "Ravi Shan \u2014 India"}));
+  EXPECT_EQ(state.entries(),
+            (std::vector<std::string>{"Dan Archer \u2014 Australia",
+                                      "Ann \u00C4rger \u2014 England", "Ravi Shan \u2014 India"}));
   EXPECT_EQ(state.highlighted(), 0);
   EXPECT_TRUE(state.goEnabled());
 
@@ -38,14 +38,15 @@ TEST(FindWindowState, UpAndDownMoveTheHighlightWithinTheMatches) {
     std::vector<int> steps;
     int highlighted;
   } cases[] = {
-      {{}, 0},       {{1}, 1},        {{1, 1}, 2},     {{1, 1, 1}, 2},
-      {{-1}, 0},     {{1, -1}, 0},    {{1, 1, -1}, 1}, {{1, 1, 1, 1, -1}, 1},
+      {{}, 0},   {{1}, 1},     {{1, 1}, 2},     {{1, 1, 1}, 2},
+      {{-1}, 0}, {{1, -1}, 0}, {{1, 1, -1}, 1}, {{1, 1, 1, 1, -1}, 1},
   };
   for (const auto& c : cases) {
     FindWindowState state(playersContaining);
     for (const int step : c.steps) state.moveHighlight(step);
     EXPECT_EQ(state.highlighted(), c.highlighted) << c.steps.size() << " steps";
-    EXPECT_EQ(state.picked()->slot, findablePlayers()[static_cast<std::size_t>(c.highlighted)].slot);
+    EXPECT_EQ(state.picked()->slot,
+              findablePlayers()[static_cast<std::size_t>(c.highlighted)].slot);
   }
 }
 

@@ -35,8 +35,7 @@ TEST(TableWindow, ApplyIsOfferedAndTheDefaultOnlyWithSomethingToApply) {
       {"import changing nothing", windows::importPreviewWindow(unchanged), false, "Close"},
       {"import with a refused cell", windows::importPreviewWindow(refused), false, "Close"},
       {"differences to save", windows::differencesWindow("t", kChanges, true), true, "Close"},
-      {"differences not savable", windows::differencesWindow("t", kChanges, false), false,
-       "Close"},
+      {"differences not savable", windows::differencesWindow("t", kChanges, false), false, "Close"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
