@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "field_change.h"
+
 namespace zelbor::editor {
 
 // A backup of the open database as the chooser lists it.
@@ -19,17 +21,6 @@ struct BackupListing {
   bool beforeRun = false;
 };
 
-// One changed field of a restore: in `team`, player slot `slot` (named `player` in the file now),
-// `field` goes from `now` to `restored`.
-struct RestoreChange {
-  std::string team;
-  int slot = 0;
-  std::string player;
-  std::string field;
-  std::string now;
-  std::string restored;
-};
-
 // The front end's window for File "Restore from Backup...".
 class BackupChooser {
  public:
@@ -40,7 +31,7 @@ class BackupChooser {
   // Shows what restoring the chosen backup changes; true on Apply. With no changes there is
   // nothing to apply.
   virtual bool confirmRestore(const BackupListing& backup,
-                              const std::vector<RestoreChange>& changes) = 0;
+                              const std::vector<FieldChange>& changes) = 0;
 };
 
 }  // namespace zelbor::editor

@@ -2,10 +2,12 @@
 
 namespace zelbor::editor {
 
-std::string BatchWindowState::setSlider(int ability, int value) {
-  float& factor = ability < 4 ? factors_.batting.at(static_cast<std::size_t>(ability))
-                              : factors_.bowling.at(static_cast<std::size_t>(ability - 4));
-  factor = batch::factorForSliderValue(value);
+std::string BatchWindowState::moveSlider(int ability, int value, SliderMove move) {
+  if (move == SliderMove::Settled) {
+    float& factor = ability < 4 ? factors_.batting.at(static_cast<std::size_t>(ability))
+                                : factors_.bowling.at(static_cast<std::size_t>(ability - 4));
+    factor = batch::factorForSliderValue(value);
+  }
   return batch::percentLabel(value);
 }
 

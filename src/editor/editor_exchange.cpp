@@ -153,7 +153,7 @@ void Editor::mnuCompare_Click(ExchangeWindows& windows) {
       exchange::compareDatabases(current.value(), compared.value(), std::nullopt);
   const db::Result<db::ValueLists> lists =
       db::ValueLists::load(fileSystem_, environment_.programFolder);
-  std::vector<RestoreChange> rows;
+  std::vector<FieldChange> rows;
   for (const exchange::Difference& difference : differences) {
     rows.push_back(differenceChange(difference,
                                     difference.team ? teamLabel(*difference.team) : std::string(),

@@ -51,7 +51,7 @@ void Editor::mnuRestore_Click(BackupChooser& chooser) {
   if (!plan) return reportError(plan.error().message);
   const db::Result<db::ValueLists> lists =
       db::ValueLists::load(fileSystem_, environment_.programFolder);
-  std::vector<RestoreChange> changes;
+  std::vector<FieldChange> changes;
   for (const db::TeamAreaWrite& write : plan.value().writes) {
     for (const exchange::Difference& d :
          exchange::compareDatabases(plan.value().current, plan.value().copy, write.team)) {

@@ -30,9 +30,9 @@ class PlayerFinder {
 struct ImportPreviewRows {
   std::string input;    // the file read
   std::string reading;  // how it was read: encoding and separator; empty for JSON and xlsx
-  std::vector<RestoreChange> changes;  // `restored` holds the value imported
-  std::vector<std::string> refused;    // each "row N, column C, value "V": reason"
-  std::vector<std::string> notes;      // cells valid but not written, with the reason
+  std::vector<FieldChange> changes;  // `after` holds the value imported
+  std::vector<std::string> refused;  // each "row N, column C, value "V": reason"
+  std::vector<std::string> notes;    // cells valid but not written, with the reason
 };
 
 // The front end's windows for File "Import Players..." and "Export Players...".
@@ -51,8 +51,7 @@ class ExchangeWindows {
   virtual std::string chooseDatabaseToCompare() = 0;
   // Lists the differences, a row each; true when the user asks to save them as a patch.
   virtual bool showDifferences(const std::string& title,
-                               const std::vector<RestoreChange>& differences,
-                               bool canSavePatch) = 0;
+                               const std::vector<FieldChange>& differences, bool canSavePatch) = 0;
 };
 
 }  // namespace zelbor::editor

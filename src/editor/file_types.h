@@ -26,6 +26,10 @@ FileTypes withAllFiles(FileTypes types);
 
 // The patterns joined by `separator`: "*.csv;*.json".
 std::string joinedPatterns(const FileType& type, std::string_view separator);
+// The extension a name typed without one takes when it is saved as `type`: "csv" of "*.csv", the
+// first pattern's; none for a type whose first pattern is not "*." and a plain extension.
+std::string defaultExtension(const FileType& type);
+
 // The type as the dialog's list shows it: "JSON (*.json)".
 std::string shownType(const FileType& type, std::string_view separator);
 

@@ -54,9 +54,9 @@ exchange::ItemNames itemNames(const db::Result<db::ValueLists>& lists) {
   return std::cref(lists.value());
 }
 
-RestoreChange fieldChange(const std::string& team, int slot, const db::PlayerField& field,
-                          const db::PlayerRecord& before, const db::PlayerRecord& after,
-                          exchange::ItemNames names) {
+FieldChange fieldChange(const std::string& team, int slot, const db::PlayerField& field,
+                        const db::PlayerRecord& before, const db::PlayerRecord& after,
+                        exchange::ItemNames names) {
   return {team,
           slot,
           db::trimSpaces(db::decodeUpToNul(before.realName)),
@@ -65,9 +65,9 @@ RestoreChange fieldChange(const std::string& team, int slot, const db::PlayerFie
           shownValue(field, valueIn(field, after), names)};
 }
 
-RestoreChange differenceChange(const exchange::Difference& difference, const std::string& team,
-                               std::span<const db::Byte> a, std::span<const db::Byte> b,
-                               exchange::ItemNames names) {
+FieldChange differenceChange(const exchange::Difference& difference, const std::string& team,
+                             std::span<const db::Byte> a, std::span<const db::Byte> b,
+                             exchange::ItemNames names) {
   if (difference.playerField != nullptr && difference.team && difference.slot) {
     const int teamNumber = *difference.team;
     const int slot = *difference.slot;

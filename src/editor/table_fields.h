@@ -24,15 +24,15 @@ exchange::ItemNames itemNames(const db::Result<db::ValueLists>& lists);
 
 // `field` of player `slot` of `team` (named as the window names it) going from its value in
 // `before` to its value in `after`, as a table row.
-RestoreChange fieldChange(const std::string& team, int slot, const db::PlayerField& field,
-                          const db::PlayerRecord& before, const db::PlayerRecord& after,
-                          exchange::ItemNames names);
+FieldChange fieldChange(const std::string& team, int slot, const db::PlayerField& field,
+                        const db::PlayerRecord& before, const db::PlayerRecord& after,
+                        exchange::ItemNames names);
 
 // A difference between the database images `a` and `b` as a table row: a player's field as
 // fieldChange shows it, anything else as the comparison names it. `team` names the difference's
 // team; empty for one outside every team.
-RestoreChange differenceChange(const exchange::Difference& difference, const std::string& team,
-                               std::span<const db::Byte> a, std::span<const db::Byte> b,
-                               exchange::ItemNames names);
+FieldChange differenceChange(const exchange::Difference& difference, const std::string& team,
+                             std::span<const db::Byte> a, std::span<const db::Byte> b,
+                             exchange::ItemNames names);
 
 }  // namespace zelbor::editor

@@ -55,6 +55,14 @@ FormSpec batchForm() {
   return {"frmBatch", "Batch Editing", 7935, 6540, std::move(layout)};
 }
 
+std::string sliderName(int ability) {
+  return ability < 4 ? arrayElement("sldBat", ability) : arrayElement("sldBowl", ability - 4);
+}
+
+std::string percentLabelName(int ability) {
+  return ability < 4 ? arrayElement("lblBat", ability) : arrayElement("lblBowl", ability - 4);
+}
+
 std::string currentTeamCaption(std::string_view teamName) {
   return std::string(kCurrentTeamCaption) + " (" + std::string(teamName) + ")";
 }

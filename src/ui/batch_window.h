@@ -1,10 +1,6 @@
 #pragma once
 
-#include <QLabel>
 #include <QPushButton>
-#include <QRadioButton>
-#include <QSlider>
-#include <array>
 
 #include "batch/batch_factors.h"
 #include "editor/editor.h"
@@ -24,18 +20,11 @@ class BatchWindow final : public FormDialog {
   const batch::BatchFactors& factors() const { return state_.factors(); }
 
  private:
-  // `first` is the ability of the group's first slider: 0 for batting, 4 for bowling.
-  void connectSliders(const std::array<QSlider*, 4>& sliders, const std::array<QLabel*, 4>& labels,
-                      int first);
+  // Ability `ability` (0..7, batting first): its slider sets its factor and its label.
+  void connectSlider(int ability);
 
   editor::Editor& editor_;
   editor::BatchWindowState state_;
-  std::array<QSlider*, 4> sldBat;
-  std::array<QSlider*, 4> sldBowl;
-  std::array<QLabel*, 4> lblBat;
-  std::array<QLabel*, 4> lblBowl;
-  QRadioButton* optAll;
-  QRadioButton* optCurrent;
   QPushButton* cmdProcess;
 };
 

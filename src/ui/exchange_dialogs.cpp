@@ -4,13 +4,13 @@
 
 #include "database_file_dialog.h"
 #include "editor/messages.h"
-#include "forms/exchange_texts.h"
+#include "forms/exchange_windows.h"
 #include "table_dialog.h"
 
 namespace zelbor::ui {
 namespace {
 
-namespace texts = forms::exchange_texts;
+namespace texts = forms::exchange_windows;
 
 // A file dialog named `name`; a name typed without an extension takes the chosen type's.
 std::string chooseFile(QWidget* owner, const QString& name, std::string_view title,
@@ -23,14 +23,14 @@ std::string chooseFile(QWidget* owner, const QString& name, std::string_view tit
   dialog.setOption(QFileDialog::DontConfirmOverwrite);
   dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
                                                      : QFileDialog::AnyFile);
-  const auto suffixOf = [](const QString& chosen) {
-    const qsizetype dot = chosen.indexOf(QStringLiteral("(*."));
-    return dot < 0 ? QString() : chosen.mid(dot + 3).chopped(1);
+  const auto takeExtensionOf = [&dialog, &types](const QString& chosen) {
+    const qsizetype type = dialog.nameFilters().indexOf(chosen);
+    dialog.setDefaultSuffix(
+        type < 0 ? QString()
+                 : qtText(editor::defaultExtension(types[static_cast<std::size_t>(type)])));
   };
-  dialog.setDefaultSuffix(suffixOf(dialog.selectedNameFilter()));
-  QObject::connect(
-      &dialog, &QFileDialog::filterSelected, &dialog,
-      [&dialog, suffixOf](const QString& chosen) { dialog.setDefaultSuffix(suffixOf(chosen)); });
+  takeExtensionOf(dialog.selectedNameFilter());
+  QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, takeExtensionOf);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
   return dialog.selectedFiles().constFirst().toStdString();
 }
@@ -58,31 +58,15 @@ std::string ExchangeDialogs::chooseDatabaseToCompare() {
 }
 
 bool ExchangeDialogs::confirmImport(const editor::ImportPreviewRows& preview) {
-  const bool refused = !preview.refused.empty();
-  const std::span<const std::string_view> columns =
-      refused ? std::span<const std::string_view>(texts::kRefusedColumns)
-              : std::span<const std::string_view>(texts::kImportColumns);
-  TableDialog window(owner_, QStringLiteral("frmImportPreview"), texts::kImportTitle,
-                     qtText(texts::importCaption(preview)), columns, texts::kApplyButton);
-  if (refused) {
-    for (const std::string& cell : preview.refused) addRow(window.table, {cell});
-  } else {
-    addChangeRows(window.table, preview.changes);
-  }
-  const bool applicable = !refused && !preview.changes.empty();
-  window.offerApply(applicable);
-  return window.dialog.exec() == QDialog::Accepted && applicable;
+  const forms::TableWindow window = texts::importPreviewWindow(preview);
+  return window.applied(showTable(owner_, window));
 }
 
 bool ExchangeDialogs::showDifferences(const std::string& title,
-                                      const std::vector<editor::RestoreChange>& differences,
+                                      const std::vector<editor::FieldChange>& differences,
                                       bool canSavePatch) {
-  TableDialog window(owner_, QStringLiteral("frmDifferences"), texts::kCompareTitle, qtText(title),
-                     texts::kDifferenceColumns, texts::kSavePatchButton);
-  addChangeRows(window.table, differences);
-  window.offerApply(canSavePatch);
-  window.buttons->button(QDialogButtonBox::Cancel)->setText(qtText(texts::kCloseButton));
-  return window.dialog.exec() == QDialog::Accepted && canSavePatch;
+  const forms::TableWindow window = texts::differencesWindow(title, differences, canSavePatch);
+  return window.applied(showTable(owner_, window));
 }
 
 }  // namespace zelbor::ui

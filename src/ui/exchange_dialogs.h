@@ -19,7 +19,7 @@ class ExchangeDialogs final : public editor::ExchangeWindows {
   std::string choosePatchPath() override;
   std::string chooseDatabaseToCompare() override;
   bool showDifferences(const std::string& title,
-                       const std::vector<editor::RestoreChange>& differences,
+                       const std::vector<editor::FieldChange>& differences,
                        bool canSavePatch) override;
 
  private:

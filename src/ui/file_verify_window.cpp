@@ -1,10 +1,10 @@
 #include "file_verify_window.h"
 
-#include "forms/file_hash_form.h"
+#include "forms/file_verify_form.h"
 
 namespace zelbor::ui {
 FileVerifyWindow::FileVerifyWindow(QWidget* owner)
-    : FormDialog(forms::fileHashForm(), owner),
+    : FormDialog(forms::fileVerifyForm(), owner),
       txtHash(control<QLineEdit>("txtHash")),
       cmdOK(control<QPushButton>("cmdOK")) {
   // The string can be selected and copied; typing changes nothing.

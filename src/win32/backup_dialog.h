@@ -15,7 +15,7 @@ class BackupDialog final : public editor::BackupChooser {
   std::optional<int> chooseBackup(const std::string& databasePath,
                                   const std::vector<editor::BackupListing>& backups) override;
   bool confirmRestore(const editor::BackupListing& backup,
-                      const std::vector<editor::RestoreChange>& changes) override;
+                      const std::vector<editor::FieldChange>& changes) override;
 
  private:
   HWND owner_;

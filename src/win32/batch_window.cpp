@@ -14,17 +14,7 @@
 namespace zelbor::win32 {
 namespace {
 
-constexpr int kAbilityCount = 8;
-
-// The slider and label of ability `ability` (0..7, batting first).
-std::string sliderName(int ability) {
-  return ability < 4 ? forms::arrayElement("sldBat", ability)
-                     : forms::arrayElement("sldBowl", ability - 4);
-}
-std::string labelName(int ability) {
-  return ability < 4 ? forms::arrayElement("lblBat", ability)
-                     : forms::arrayElement("lblBowl", ability - 4);
-}
+constexpr int kAbilityCount = static_cast<int>(batch::kScaledAbilities.size());
 
 void setText(HWND control, const std::string& text) {
   SetWindowTextW(control, db::wideFromUtf8(text).c_str());
@@ -39,15 +29,14 @@ class BatchWindow final : public FormWindow {
       : FormWindow(forms::batchForm(), owner), editor_(editor) {
     setText(control("optCurrent"), forms::currentTeamCaption(teamName));
     for (int ability = 0; ability < kAbilityCount; ++ability) {
-      HWND slider = control(sliderName(ability));
+      HWND slider = control(forms::sliderName(ability));
       // The top is 100 %: the smallest value sits at the top, and Up moves towards it.
       SendMessageW(slider, TBM_SETRANGE, TRUE,
                    MAKELPARAM(batch::kSliderMinimum, batch::kSliderMaximum));
-      SendMessageW(slider, TBM_SETPAGESIZE, 0, 10);
-      // A tick every ten on both sides.
+      SendMessageW(slider, TBM_SETPAGESIZE, 0, editor::kSliderPageStep);
       SetWindowLongPtrW(slider, GWL_STYLE,
                         GetWindowLongPtrW(slider, GWL_STYLE) | TBS_BOTH | TBS_AUTOTICKS);
-      SendMessageW(slider, TBM_SETTICFREQ, 10, 0);
+      SendMessageW(slider, TBM_SETTICFREQ, editor::kSliderTickSpacing, 0);
       SendMessageW(slider, TBM_SETPOS, TRUE, batch::kSliderMinimum);
     }
     EnableWindow(control("cmdProcess"), state_.processEnabled() ? TRUE : FALSE);
@@ -66,13 +55,12 @@ class BatchWindow final : public FormWindow {
 
   void sliderMoved(HWND slider, WORD code) {
     for (int ability = 0; ability < kAbilityCount; ++ability) {
-      if (control(sliderName(ability)) != slider) continue;
+      if (control(forms::sliderName(ability)) != slider) continue;
       const int value = static_cast<int>(SendMessageW(slider, TBM_GETPOS, 0, 0));
-      // While dragging only the label follows; the factor takes the value where the slider
-      // settles.
-      setText(control(labelName(ability)), code == TB_THUMBTRACK
-                                               ? batch::percentLabel(value)
-                                               : state_.setSlider(ability, value));
+      // The thumb still held is dragging; every other code leaves the slider where it settled.
+      const editor::SliderMove move =
+          code == TB_THUMBTRACK ? editor::SliderMove::Dragging : editor::SliderMove::Settled;
+      setText(control(forms::percentLabelName(ability)), state_.moveSlider(ability, value, move));
       return;
     }
   }
@@ -85,9 +73,7 @@ class BatchWindow final : public FormWindow {
       close();
       return;
     }
-    const std::pair<std::string_view, editor::BatchScope> options[] = {
-        {"optAll", editor::BatchScope::AllTeams}, {"optCurrent", editor::BatchScope::CurrentTeam}};
-    for (const auto& [option, scope] : options) {
+    for (const auto& [option, scope] : forms::kScopeOptions) {
       if (designName != option || SendMessageW(control(option), BM_GETCHECK, 0, 0) != BST_CHECKED) {
         continue;
       }

@@ -2,12 +2,12 @@
 
 #include "editor/messages.h"
 #include "file_dialogs.h"
-#include "forms/exchange_texts.h"
+#include "forms/exchange_windows.h"
 #include "table_dialog.h"
 
 namespace zelbor::win32 {
 
-namespace texts = forms::exchange_texts;
+namespace texts = forms::exchange_windows;
 
 std::string ExchangeDialogs::chooseTableToImport() {
   return chooseFileToOpen(owner_, texts::kImportTitle, texts::importTypes());
@@ -26,34 +26,15 @@ std::string ExchangeDialogs::chooseDatabaseToCompare() {
 }
 
 bool ExchangeDialogs::confirmImport(const editor::ImportPreviewRows& preview) {
-  const bool refused = !preview.refused.empty();
-  const bool applicable = !refused && !preview.changes.empty();
-  TableContent content{.title = texts::kImportTitle,
-                       .caption = texts::importCaption(preview),
-                       .columns = refused
-                                      ? std::span<const std::string_view>(texts::kRefusedColumns)
-                                      : std::span<const std::string_view>(texts::kImportColumns),
-                       .okCaption = texts::kApplyButton,
-                       .offerOk = applicable};
-  if (refused) {
-    for (const std::string& cell : preview.refused) content.rows.push_back({cell});
-  } else {
-    content.rows = texts::changeRows(preview.changes);
-  }
-  return showTable(owner_, content).has_value() && applicable;
+  const forms::TableWindow window = texts::importPreviewWindow(preview);
+  return window.applied(showTable(owner_, window));
 }
 
 bool ExchangeDialogs::showDifferences(const std::string& title,
-                                      const std::vector<editor::RestoreChange>& differences,
+                                      const std::vector<editor::FieldChange>& differences,
                                       bool canSavePatch) {
-  TableContent content{.title = texts::kCompareTitle,
-                       .caption = title,
-                       .columns = texts::kDifferenceColumns,
-                       .rows = texts::changeRows(differences),
-                       .okCaption = texts::kSavePatchButton,
-                       .offerOk = canSavePatch,
-                       .cancelCaption = texts::kCloseButton};
-  return showTable(owner_, content).has_value() && canSavePatch;
+  const forms::TableWindow window = texts::differencesWindow(title, differences, canSavePatch);
+  return window.applied(showTable(owner_, window));
 }
 
 }  // namespace zelbor::win32

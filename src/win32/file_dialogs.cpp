@@ -13,20 +13,14 @@ namespace {
 constexpr DWORD kCommonFlags =
     OFN_EXPLORER | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR | OFN_HIDEREADONLY;
 
-// The extension of the first type's first pattern: "xlsx" of "*.xlsx".
-std::wstring firstExtension(const editor::FileTypes& types) {
-  if (types.empty() || types.front().patterns.empty()) return {};
-  const std::string& pattern = types.front().patterns.front();
-  const std::size_t dot = pattern.rfind('.');
-  return dot == std::string::npos ? std::wstring() : db::wideFromUtf8(pattern.substr(dot + 1));
-}
-
 std::string runDialog(HWND owner, std::string_view title, const editor::FileTypes& types,
                       const std::string& initialFolder, DWORD flags, bool saving) {
   const std::wstring filterParts = dialogFilter(types);
   const std::wstring wideTitle = db::wideFromUtf8(title);
   const std::wstring folder = db::wideFromUtf8(initialFolder);
-  const std::wstring extension = firstExtension(types);
+  // The dialog then appends the chosen file type's extension, from the first one on.
+  const std::wstring extension =
+      types.empty() ? std::wstring() : db::wideFromUtf8(editor::defaultExtension(types.front()));
   // Long enough for any path Windows can open.
   std::vector<wchar_t> path(32768, L'\0');
   OPENFILENAMEW dialog{};
@@ -37,7 +31,6 @@ std::string runDialog(HWND owner, std::string_view title, const editor::FileType
   dialog.nMaxFile = static_cast<DWORD>(path.size());
   dialog.lpstrInitialDir = folder.empty() ? nullptr : folder.c_str();
   dialog.lpstrTitle = wideTitle.empty() ? nullptr : wideTitle.c_str();
-  // With a default extension set, the dialog appends the chosen file type's.
   dialog.lpstrDefExt = saving && !extension.empty() ? extension.c_str() : nullptr;
   dialog.Flags = kCommonFlags | flags;
   const HeldKeyFilter held;

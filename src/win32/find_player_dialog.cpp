@@ -2,116 +2,135 @@
 
 #include <commctrl.h>
 
+#include <map>
+
 #include "db/win32_text.h"
-#include "editor/messages.h"
-#include "forms/exchange_texts.h"
+#include "forms/find_form.h"
+#include "forms/find_window_state.h"
 #include "modal_dialog.h"
 
 namespace zelbor::win32 {
 namespace {
 
-namespace texts = forms::exchange_texts;
+using Matcher = forms::FindWindowState::Matcher;
 
-constexpr int kBoxHeightTwips = 315;
-
-using Matcher = std::function<std::vector<editor::PlayerMatch>(const std::string&)>;
+// The id each row of the form takes: the buttons are the dialog's own OK and Cancel, so that
+// Enter and Escape press them.
+int idOf(std::string_view designName) {
+  if (designName == "txtFind") return kFindBoxId;
+  if (designName == "lstMatches") return kMatchListId;
+  return designName == "cmdOK" ? IDOK : IDCANCEL;
+}
 
 class FindWindow final : public ModalDialog {
  public:
-  explicit FindWindow(const Matcher& matches)
-      : ModalDialog(texts::kFindWindowWidth, texts::kFindWindowHeight), matches_(matches) {}
+  explicit FindWindow(const Matcher& matches) : FindWindow(forms::findForm(), matches) {}
 
-  std::optional<editor::PlayerMatch> chosen() const { return chosen_; }
+  const forms::FindWindowState& state() const { return state_; }
+  const std::string& title() const { return form_.caption; }
 
  private:
+  FindWindow(forms::FormSpec form, const Matcher& matches)
+      : ModalDialog(form.clientWidth, form.clientHeight), form_(std::move(form)), state_(matches) {}
+
   void created() override {
-    box_ = addControl(WC_EDITW, "", WS_TABSTOP | ES_AUTOHSCROLL, kFindBoxId, WS_EX_CLIENTEDGE);
-    SetWindowSubclass(box_, moveHighlight, 0, reinterpret_cast<DWORD_PTR>(this));
-    list_ = addControl(WC_LISTBOXW, "", WS_TABSTOP | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT,
-                       kMatchListId, WS_EX_CLIENTEDGE);
-    ok_ = addButton(texts::kGoToPlayerButton, IDOK, true);
-    addButton(editor::messages::kCancelButton, IDCANCEL, false);
+    for (const forms::ControlSpec& row : form_.controls) {
+      const int id = idOf(row.name);
+      HWND control = nullptr;
+      if (row.kind == forms::ControlKind::PushButton) {
+        control = addButton(row.caption, id, id == IDOK);
+      } else if (row.kind == forms::ControlKind::TextBox) {
+        control =
+            addControl(WC_EDITW, row.caption, WS_TABSTOP | ES_AUTOHSCROLL, id, WS_EX_CLIENTEDGE);
+      } else {
+        control = addControl(WC_LISTBOXW, row.caption,
+                             WS_TABSTOP | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT, id,
+                             WS_EX_CLIENTEDGE);
+      }
+      controls_[id] = control;
+    }
+    SetWindowSubclass(controls_[kFindBoxId], moveHighlight, 0, reinterpret_cast<DWORD_PTR>(this));
     setDefaultButton(IDOK);
-    refresh();
+    showList();
   }
 
   void place() override {
-    const int space = margin();
-    const int width = clientSize().cx - 2 * space;
-    const int boxHeight = pixels(kBoxHeightTwips);
-    MoveWindow(box_, space, space, width, boxHeight, TRUE);
-    const int listTop = 2 * space + boxHeight;
-    const int buttonTop = placeButtons();
-    MoveWindow(list_, space, listTop, width, buttonTop - space - listTop, TRUE);
+    for (const forms::ControlSpec& row : form_.controls) {
+      MoveWindow(controls_[idOf(row.name)], pixels(row.rect.left), pixels(row.rect.top),
+                 pixels(row.rect.width), pixels(row.rect.height), TRUE);
+    }
   }
 
-  void refresh() {
-    const int length = GetWindowTextLengthW(box_);
+  void showList() {
+    HWND list = controls_[kMatchListId];
+    SendMessageW(list, WM_SETREDRAW, FALSE, 0);
+    SendMessageW(list, LB_RESETCONTENT, 0, 0);
+    for (const std::string& entry : state_.entries()) {
+      SendMessageW(list, LB_ADDSTRING, 0,
+                   reinterpret_cast<LPARAM>(db::wideFromUtf8(entry).c_str()));
+    }
+    SendMessageW(list, WM_SETREDRAW, TRUE, 0);
+    InvalidateRect(list, nullptr, TRUE);
+    showHighlight();
+  }
+
+  void showHighlight() {
+    SendMessageW(controls_[kMatchListId], LB_SETCURSEL, static_cast<WPARAM>(state_.highlighted()),
+                 0);
+    EnableWindow(controls_[IDOK], state_.goEnabled() ? TRUE : FALSE);
+  }
+
+  std::string typedText() const {
+    HWND box = controls_.at(kFindBoxId);
+    const int length = GetWindowTextLengthW(box);
     std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(GetWindowTextW(box_, text.data(), length + 1)));
-    const std::string typed = db::utf8FromWide(text);
-    shown_ = matches_(typed);
-    SendMessageW(list_, WM_SETREDRAW, FALSE, 0);
-    SendMessageW(list_, LB_RESETCONTENT, 0, 0);
-    const auto add = [&](const std::string& entry) {
-      SendMessageW(list_, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(db::wideFromUtf8(entry).c_str()));
-    };
-    for (const editor::PlayerMatch& match : shown_) add(texts::matchEntry(match));
-    // Said in the list, where the matches would be; Enter and a double click on it do nothing.
-    if (const auto none = texts::noMatchEntry(typed); shown_.empty() && none) add(*none);
-    SendMessageW(list_, LB_SETCURSEL, shown_.empty() ? static_cast<WPARAM>(-1) : 0, 0);
-    SendMessageW(list_, WM_SETREDRAW, TRUE, 0);
-    InvalidateRect(list_, nullptr, TRUE);
-    EnableWindow(ok_, shown_.empty() ? FALSE : TRUE);
+    text.resize(static_cast<std::size_t>(GetWindowTextW(box, text.data(), length + 1)));
+    return db::utf8FromWide(text);
   }
 
   bool command(int id, int code) override {
     if (id == kFindBoxId && code == EN_CHANGE) {
-      refresh();
+      state_.typed(typedText());
+      showList();
+      return true;
+    }
+    if (id == kMatchListId && code == LBN_SELCHANGE) {
+      state_.highlight(static_cast<int>(SendMessageW(controls_[kMatchListId], LB_GETCURSEL, 0, 0)));
+      showHighlight();
       return true;
     }
     if (id == kMatchListId && code == LBN_DBLCLK) {
       SendMessageW(dialog(), WM_COMMAND, IDOK, 0);
       return true;
     }
-    if (id != IDOK) return false;
-    const auto row = static_cast<int>(SendMessageW(list_, LB_GETCURSEL, 0, 0));
-    // Enter with no match listed does nothing.
-    if (row < 0 || row >= static_cast<int>(shown_.size())) return true;
-    chosen_ = shown_[static_cast<std::size_t>(row)];
-    return false;
+    // Enter, or a double click, with no match listed does nothing.
+    return id == IDOK && !state_.picked();
   }
 
   // Up and Down typed in the box move the list's highlight.
   static LRESULT CALLBACK moveHighlight(HWND box, UINT message, WPARAM wParam, LPARAM lParam,
                                         UINT_PTR, DWORD_PTR self) {
     if (message == WM_KEYDOWN && (wParam == VK_UP || wParam == VK_DOWN)) {
-      HWND list = reinterpret_cast<FindWindow*>(self)->list_;
-      const auto row =
-          static_cast<int>(SendMessageW(list, LB_GETCURSEL, 0, 0)) + (wParam == VK_DOWN ? 1 : -1);
-      if (row >= 0 && row < static_cast<int>(SendMessageW(list, LB_GETCOUNT, 0, 0))) {
-        SendMessageW(list, LB_SETCURSEL, static_cast<WPARAM>(row), 0);
-      }
+      auto* window = reinterpret_cast<FindWindow*>(self);
+      window->state_.moveHighlight(wParam == VK_DOWN ? 1 : -1);
+      window->showHighlight();
       return 0;
     }
     if (message == WM_NCDESTROY) RemoveWindowSubclass(box, moveHighlight, 0);
     return DefSubclassProc(box, message, wParam, lParam);
   }
 
-  const Matcher& matches_;
-  HWND box_ = nullptr;
-  HWND list_ = nullptr;
-  HWND ok_ = nullptr;
-  std::vector<editor::PlayerMatch> shown_;
-  std::optional<editor::PlayerMatch> chosen_;
+  forms::FormSpec form_;
+  forms::FindWindowState state_;
+  std::map<int, HWND> controls_;
 };
 
 }  // namespace
 
 std::optional<editor::PlayerMatch> FindPlayerDialog::choosePlayer(const Matcher& matches) {
   FindWindow window(matches);
-  if (window.run(owner_, texts::kFindTitle) != IDOK) return std::nullopt;
-  return window.chosen();
+  if (window.run(owner_, window.title()) != IDOK) return std::nullopt;
+  return window.state().picked();
 }
 
 }  // namespace zelbor::win32

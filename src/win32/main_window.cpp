@@ -26,12 +26,12 @@ namespace {
 constexpr int kFirstMenuId = 40000;
 
 // Sets a flag for the scope's length, back to what it was after.
-class Raised {
+class ScopedFlag {
  public:
-  explicit Raised(bool& flag) : flag_(flag), before_(flag) { flag_ = true; }
-  Raised(const Raised&) = delete;
-  Raised& operator=(const Raised&) = delete;
-  ~Raised() { flag_ = before_; }
+  explicit ScopedFlag(bool& flag) : flag_(flag), before_(flag) { flag_ = true; }
+  ScopedFlag(const ScopedFlag&) = delete;
+  ScopedFlag& operator=(const ScopedFlag&) = delete;
+  ~ScopedFlag() { flag_ = before_; }
 
  private:
   bool& flag_;
@@ -280,12 +280,12 @@ std::string MainWindow::text(TextBox box) const {
 }
 
 void MainWindow::setText(TextBox box, const std::string& text) {
-  const Raised updating(updating_);
+  const ScopedFlag updating(updating_);
   setTextFromEditor(textBox(box), text);
 }
 
 void MainWindow::setItems(ListControl list, const std::vector<std::string>& items) {
-  const Raised updating(updating_);
+  const ScopedFlag updating(updating_);
   HWND control = listControl(list);
   const bool listBox = list == ListControl::lstPlayers;
   SendMessageW(control, WM_SETREDRAW, FALSE, 0);
@@ -302,7 +302,7 @@ void MainWindow::setItems(ListControl list, const std::vector<std::string>& item
 }
 
 void MainWindow::setItemText(ListControl list, int index, const std::string& text) {
-  const Raised updating(updating_);
+  const ScopedFlag updating(updating_);
   HWND control = listControl(list);
   const bool listBox = list == ListControl::lstPlayers;
   const auto count =
@@ -333,7 +333,7 @@ int MainWindow::selectedIndex(ListControl list) const {
 }
 
 void MainWindow::setSelectedIndex(ListControl list, int index) {
-  const Raised updating(updating_);
+  const ScopedFlag updating(updating_);
   const bool listBox = list == ListControl::lstPlayers;
   HWND control = listControl(list);
   const auto count =
@@ -369,7 +369,7 @@ void MainWindow::focus(editor::Control control) {
 }
 
 void MainWindow::showFileHash(const std::string& hash) {
-  showFileHashWindow(window(), hash);
+  showFileVerifyWindow(window(), hash);
 }
 
 void MainWindow::showLineups(const std::string& teamName, const editor::LineupLines& lines) {

@@ -5,17 +5,17 @@
 #include <algorithm>
 
 #include "db/win32_text.h"
-#include "forms/exchange_texts.h"
+#include "forms/exchange_windows.h"
 #include "modal_dialog.h"
 
 namespace zelbor::win32 {
 namespace {
 
-class TableWindow final : public ModalDialog {
+class TableDialog final : public ModalDialog {
  public:
-  explicit TableWindow(const TableContent& content)
-      : ModalDialog(forms::exchange_texts::kTableWindowWidth,
-                    forms::exchange_texts::kTableWindowHeight),
+  explicit TableDialog(const forms::TableWindow& content)
+      : ModalDialog(forms::exchange_windows::kTableWindowWidth,
+                    forms::exchange_windows::kTableWindowHeight),
         content_(content) {}
 
   int chosenRow() const { return chosenRow_; }
@@ -29,10 +29,10 @@ class TableWindow final : public ModalDialog {
                    kTableId, WS_EX_CLIENTEDGE);
     SendMessageW(table_, LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_FULLROWSELECT, LVS_EX_FULLROWSELECT);
     fillTable();
-    ok_ = addButton(content_.okCaption, IDOK, content_.offerOk);
-    addButton(content_.cancelCaption, IDCANCEL, !content_.offerOk);
-    EnableWindow(ok_, content_.offerOk ? TRUE : FALSE);
-    setDefaultButton(content_.offerOk ? IDOK : IDCANCEL);
+    ok_ = addButton(content_.applyCaption, IDOK, content_.applyIsDefault());
+    addButton(content_.closeCaption(), IDCANCEL, !content_.applyIsDefault());
+    EnableWindow(ok_, content_.applyEnabled() ? TRUE : FALSE);
+    setDefaultButton(content_.applyIsDefault() ? IDOK : IDCANCEL);
   }
 
   void fillTable() {
@@ -57,11 +57,11 @@ class TableWindow final : public ModalDialog {
                      reinterpret_cast<LPARAM>(&item));
       }
     }
-    if (content_.choosing && !content_.rows.empty()) {
+    if (const int first = content_.firstHighlighted(); first >= 0) {
       LVITEMW state{};
       state.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
       state.state = LVIS_SELECTED | LVIS_FOCUSED;
-      SendMessageW(table_, LVM_SETITEMSTATE, 0, reinterpret_cast<LPARAM>(&state));
+      SendMessageW(table_, LVM_SETITEMSTATE, first, reinterpret_cast<LPARAM>(&state));
     }
   }
 
@@ -115,18 +115,19 @@ class TableWindow final : public ModalDialog {
   bool command(int id, int) override {
     if (id != IDOK) return false;
     // Enter or a stray OK while there is nothing to apply does nothing.
-    if (!content_.offerOk) return true;
+    if (!content_.applyEnabled()) return true;
     chosenRow_ = static_cast<int>(SendMessageW(table_, LVM_GETNEXTITEM, -1, LVNI_SELECTED));
     return false;
   }
 
   void notify(const NMHDR& header) override {
-    if (header.hwndFrom != table_ || header.code != NM_DBLCLK || !content_.choosing) return;
+    if (header.hwndFrom != table_ || header.code != NM_DBLCLK || !content_.doubleClickApplies())
+      return;
     if (reinterpret_cast<const NMITEMACTIVATE&>(header).iItem < 0) return;
     SendMessageW(dialog(), WM_COMMAND, IDOK, 0);
   }
 
-  const TableContent& content_;
+  const forms::TableWindow& content_;
   HWND caption_ = nullptr;
   HWND table_ = nullptr;
   HWND ok_ = nullptr;
@@ -135,8 +136,8 @@ class TableWindow final : public ModalDialog {
 
 }  // namespace
 
-std::optional<int> showTable(HWND owner, const TableContent& content) {
-  TableWindow window(content);
+forms::TableWindow::Answer showTable(HWND owner, const forms::TableWindow& content) {
+  TableDialog window(content);
   if (window.run(owner, content.title) != IDOK) return std::nullopt;
   return window.chosenRow();
 }

@@ -21,8 +21,9 @@
 #include "driver.h"
 #include "editor/messages.h"
 #include "forms/batch_form.h"
-#include "forms/exchange_texts.h"
-#include "forms/file_hash_form.h"
+#include "forms/exchange_windows.h"
+#include "forms/file_verify_form.h"
+#include "forms/find_form.h"
 #include "forms/lineup_form.h"
 #include "forms/main_window_form.h"
 #include "forms/menus.h"
@@ -95,7 +96,7 @@ HWND findDescendant(HWND parent, const std::function<bool(HWND)>& matches) {
 
 // The designed secondary window titled `title` (the lineups' title goes on with the team's name).
 std::optional<forms::FormSpec> designedWindow(const std::string& title) {
-  for (forms::FormSpec form : {forms::batchForm(), forms::fileHashForm(), forms::lineupForm()}) {
+  for (forms::FormSpec form : {forms::batchForm(), forms::fileVerifyForm(), forms::lineupForm()}) {
     if (title.starts_with(form.caption)) return form;
   }
   return std::nullopt;
@@ -297,10 +298,10 @@ class Win32Driver final : public Driver {
       if (title == editor::messages::kApplicationTitle && hasClass(open, "#32770")) {
         return std::string("question");
       }
-      if (title == forms::exchange_texts::kFindTitle) return std::string("frmFindPlayer");
+      if (title == forms::findForm().caption) return std::string("frmFindPlayer");
       if (const auto form = designedWindow(title)) return form->name;
-      if (title == forms::exchange_texts::kRestoreTitle) {
-        return std::string(windowText(GetDlgItem(open, IDOK)) == forms::exchange_texts::kApplyButton
+      if (title == forms::exchange_windows::kRestoreTitle) {
+        return std::string(windowText(GetDlgItem(open, IDOK)) == forms::exchange_windows::kApplyButton
                                ? "frmRestoreChanges"
                                : "frmBackups");
       }

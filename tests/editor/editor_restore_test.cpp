@@ -10,7 +10,7 @@ namespace zelbor::testing {
 namespace {
 
 using editor::BackupListing;
-using editor::RestoreChange;
+using editor::FieldChange;
 using editor::SaveChoice;
 using editor::TextBox;
 using ::testing::HasSubstr;
@@ -24,7 +24,7 @@ class FakeChooser final : public editor::BackupChooser {
     listed = backups;
     return pick;
   }
-  bool confirmRestore(const BackupListing&, const std::vector<RestoreChange>& shown) override {
+  bool confirmRestore(const BackupListing&, const std::vector<FieldChange>& shown) override {
     changes = shown;
     return apply;
   }
@@ -32,7 +32,7 @@ class FakeChooser final : public editor::BackupChooser {
   std::optional<int> pick = 0;
   bool apply = true;
   std::vector<BackupListing> listed;
-  std::vector<RestoreChange> changes;
+  std::vector<FieldChange> changes;
 };
 
 TEST(EditorRestore, TheChosenBackupShowsItsChangesAndApplyWritesItBackAndShowsIt) {
@@ -53,7 +53,7 @@ TEST(EditorRestore, TheChosenBackupShowsItsChangesAndApplyWritesItBackAndShowsIt
   EXPECT_EQ(chooser.listed[0].operation, "save");
   EXPECT_EQ(chooser.listed[0].differingPlayers, 1);
   ASSERT_FALSE(chooser.changes.empty());
-  const RestoreChange& name = chooser.changes[0];
+  const FieldChange& name = chooser.changes[0];
   EXPECT_THAT(name.team, HasSubstr("1 ("));
   EXPECT_EQ(name.slot, 1);
   EXPECT_EQ(name.player, "Saved Name");
@@ -65,7 +65,7 @@ TEST(EditorRestore, TheChosenBackupShowsItsChangesAndApplyWritesItBackAndShowsIt
   h.editor.mnuRestore_Click(chooser);
   EXPECT_EQ(h.fileBytes(), original);
   EXPECT_NE(h.view.text(TextBox::txtRealName), "Saved Name") << "the window shows the file";
-  EXPECT_EQ(db::decodeUpToNul(h.memoryPlayer(1).realName), name.restored);
+  EXPECT_EQ(db::decodeUpToNul(h.memoryPlayer(1).realName), name.after);
   EXPECT_FALSE(h.editor.hasUnsavedEdits());
 
   // The restore was backed up first, so it can be undone in turn.

@@ -16,7 +16,7 @@
 namespace zelbor::testing {
 namespace {
 
-using editor::RestoreChange;
+using editor::FieldChange;
 using ::testing::HasSubstr;
 using Image = std::vector<db::Byte>;
 
@@ -63,8 +63,7 @@ class FakeExchange final : public editor::ExchangeWindows {
   bool confirmImport(const editor::ImportPreviewRows&) override { return false; }
   std::string choosePatchPath() override { return patchPath; }
   std::string chooseDatabaseToCompare() override { return compared; }
-  bool showDifferences(const std::string&, const std::vector<RestoreChange>& rows,
-                       bool) override {
+  bool showDifferences(const std::string&, const std::vector<FieldChange>& rows, bool) override {
     shown = rows;
     return savePatch;
   }
@@ -73,7 +72,7 @@ class FakeExchange final : public editor::ExchangeWindows {
   std::string patchPath;
   std::string compared;
   bool savePatch = false;
-  std::vector<RestoreChange> shown;
+  std::vector<FieldChange> shown;
 };
 
 class TablesTest : public EditorFixture {};
@@ -99,7 +98,7 @@ TEST_F(TablesTest, TheComparisonShowsCaptionsItemsAndNamesWithoutPadding) {
   const db::PlayerRecord before = playerAt(image, 1, 2);
   const db::Result<db::ValueLists> lists = db::ValueLists::load(fileSystem, programFolder);
   ASSERT_TRUE(lists);
-  const std::vector<RestoreChange> expected = {
+  const std::vector<FieldChange> expected = {
       {team, 2, "Padded Name", "Kit 1",
        lists.value()[db::ValueListId::Kit1].items.at(before.kit1), "250"},
       {team, 2, "Padded Name", "Timing", std::to_string(before.battingAbilities[0]), "61"},
@@ -112,7 +111,7 @@ TEST_F(TablesTest, TheComparisonShowsCaptionsItemsAndNamesWithoutPadding) {
     EXPECT_EQ(windows.shown[i].player, expected[i].player);
     EXPECT_EQ(windows.shown[i].field, expected[i].field);
     EXPECT_EQ(windows.shown[i].now, expected[i].now);
-    EXPECT_EQ(windows.shown[i].restored, expected[i].restored);
+    EXPECT_EQ(windows.shown[i].after, expected[i].after);
   }
 }
 

@@ -6,7 +6,7 @@
 #include "editor/controls.h"
 #include "editor_fixture.h"
 #include "forms/batch_form.h"
-#include "forms/file_hash_form.h"
+#include "forms/file_verify_form.h"
 #include "forms/lineup_form.h"
 #include "forms/main_window_form.h"
 #include "sample/sample_database.h"
@@ -52,7 +52,7 @@ std::vector<ShownTexts> textsOfTheSampleDatabase() {
   }
   ShownTexts main = captionsOf(forms::mainWindowForm());
   ShownTexts batch = captionsOf(forms::batchForm());
-  ShownTexts hash = captionsOf(forms::fileHashForm());
+  ShownTexts hash = captionsOf(forms::fileVerifyForm());
   ShownTexts lineups = captionsOf(forms::lineupForm());
   FakeView& view = harness.view;
   const std::vector<std::string> teams = view.listItems(editor::ListControl::cboTeams);

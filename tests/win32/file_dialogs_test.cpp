@@ -14,14 +14,14 @@
 #include "editor/messages.h"
 #include "exchange/table_format.h"
 #include "file_dialog_parts.h"
-#include "forms/exchange_texts.h"
+#include "forms/exchange_windows.h"
 #include "win32/database_file_dialog.h"
 #include "win32/exchange_dialogs.h"
 
 namespace zelbor::win32 {
 namespace {
 
-namespace texts = forms::exchange_texts;
+namespace texts = forms::exchange_windows;
 
 // Another dialog window of the program than `dialog`, waiting up to two seconds.
 HWND otherDialog(HWND dialog) {

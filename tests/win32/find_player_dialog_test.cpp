@@ -9,25 +9,11 @@
 #include "caption_fit.h"
 #include "db/win32_text.h"
 #include "dialog_waiter.h"
-#include "forms/exchange_texts.h"
+#include "forms/find_form.h"
+#include "support/player_matches.h"
 
 namespace zelbor::win32 {
 namespace {
-
-const std::vector<editor::PlayerMatch> kPlayers = {
-    {1, 3, "Australia", "Dan Archer"},
-    {5, 12, "England", "Ann \u00C4rger"},
-    {9, 1, "India", "Ravi Shan"},
-};
-
-// The players whose name holds `text`, as the editor's search would list them.
-std::vector<editor::PlayerMatch> containing(const std::string& text) {
-  std::vector<editor::PlayerMatch> found;
-  for (const editor::PlayerMatch& player : kPlayers) {
-    if (player.name.find(text) != std::string::npos) found.push_back(player);
-  }
-  return found;
-}
 
 // The list's entries and the highlighted one while the window is open.
 struct SeenList {
@@ -60,7 +46,7 @@ void press(HWND control, WPARAM key) {
 }
 
 HWND waitForFindWindow() {
-  return waitForDialog(db::wideFromUtf8(forms::exchange_texts::kFindTitle).c_str());
+  return waitForDialog(db::wideFromUtf8(forms::findForm().caption).c_str());
 }
 
 TEST(FindPlayerDialog, ListsMatchesAsTextIsTypedAndEnterPicksTheHighlightedOne) {
@@ -68,7 +54,7 @@ TEST(FindPlayerDialog, ListsMatchesAsTextIsTypedAndEnterPicksTheHighlightedOne) 
   std::vector<std::string> asked;
   const auto matches = [&](const std::string& text) {
     asked.push_back(text);
-    return containing(text);
+    return playersContaining(text);
   };
   std::vector<SeenList> seen;
   std::thread user([&] {
@@ -135,15 +121,14 @@ TEST(FindPlayerDialog, TextBeyondAsciiReachesTheSearchAndNoMatchCannotBePicked) 
   });
   const auto matches = [&](const std::string& text) {
     asked.push_back(text);
-    return containing(text);
+    return playersContaining(text);
   };
   EXPECT_EQ(dialog.choosePlayer(matches), std::nullopt);
   user.join();
   EXPECT_EQ(asked.at(1), "\u00C4");
   EXPECT_EQ(oneMatch.entries, std::vector<std::string>{"Ann \u00C4rger \u2014 England"});
   EXPECT_TRUE(oneMatch.goEnabled);
-  EXPECT_EQ(noMatch.entries,
-            std::vector<std::string>{"No player's name contains \"x\u00C4\"."});
+  EXPECT_EQ(noMatch.entries, std::vector<std::string>{"No player's name contains \"x\u00C4\"."});
   EXPECT_EQ(noMatch.highlighted, LB_ERR);
   EXPECT_FALSE(noMatch.goEnabled);
   EXPECT_TRUE(stayedOpenOnEnter);

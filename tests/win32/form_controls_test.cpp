@@ -9,7 +9,7 @@
 
 #include "db/win32_text.h"
 #include "forms/batch_form.h"
-#include "forms/file_hash_form.h"
+#include "forms/file_verify_form.h"
 #include "forms/lineup_form.h"
 #include "forms/main_window_form.h"
 #include "win32/design_font.h"
@@ -89,8 +89,8 @@ LOGFONTW fontOf(HWND control) {
 }
 
 TEST_F(FormControlsTest, EveryRowIsAControlWithItsCaptionAndItsRectAtEachDpi) {
-  for (const FormSpec& form :
-       {forms::mainWindowForm(), forms::batchForm(), forms::fileHashForm(), forms::lineupForm()}) {
+  for (const FormSpec& form : {forms::mainWindowForm(), forms::batchForm(), forms::fileVerifyForm(),
+                               forms::lineupForm()}) {
     FormControls controls(window_, form);
     std::set<int> ids;
     for (const UINT dpi : {96U, 144U, 192U}) {

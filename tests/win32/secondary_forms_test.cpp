@@ -20,7 +20,7 @@
 #include "db/win32_text.h"
 #include "editor/messages.h"
 #include "forms/batch_form.h"
-#include "forms/file_hash_form.h"
+#include "forms/file_verify_form.h"
 #include "forms/lineup_form.h"
 #include "forms/menus.h"
 #include "support/editor_fixture.h"
@@ -190,8 +190,8 @@ class SecondaryFormsTest : public ::testing::Test {
   HWND owner;
 };
 
-TEST_F(SecondaryFormsTest, FileHashWindowShowsTheHashUntilOk) {
-  const forms::FormSpec form = forms::fileHashForm();
+TEST_F(SecondaryFormsTest, FileVerifyWindowShowsTheHashUntilOk) {
+  const forms::FormSpec form = forms::fileVerifyForm();
   bool ownerEnabled = true;
   {
     const WhileOpen user(L"File Version Authentication", [&](HWND window) {
@@ -207,7 +207,7 @@ TEST_F(SecondaryFormsTest, FileHashWindowShowsTheHashUntilOk) {
       EXPECT_EQ(GetWindowLongPtrW(ok, GWL_STYLE) & BS_TYPEMASK, BS_DEFPUSHBUTTON);
       pressKey(ok, VK_RETURN);
     });
-    showFileHashWindow(owner, "3F2A-91C0-77DE");
+    showFileVerifyWindow(owner, "3F2A-91C0-77DE");
   }
   expectOwnerDisabledOnlyWhileOpen(ownerEnabled);
 }
@@ -414,7 +414,7 @@ TEST_F(MenuWindowsTest, ProcessingTheBatchWindowIsFollowedByTheFileHash) {
             click(window, "cmdProcess");
           }},
          {L"File Version Authentication", [&](HWND window) {
-            shownHash = windowText(rowControl(window, forms::fileHashForm(), "txtHash"));
+            shownHash = windowText(rowControl(window, forms::fileVerifyForm(), "txtHash"));
             PostMessageW(window, WM_CLOSE, 0, 0);
           }}});
     chooseMenuItem(mainWindow.window(), "mnuEditAbilities");

@@ -13,7 +13,7 @@
 #include "caption_fit.h"
 #include "db/win32_text.h"
 #include "dialog_waiter.h"
-#include "forms/exchange_texts.h"
+#include "forms/exchange_windows.h"
 #include "win32/backup_dialog.h"
 #include "win32/dpi.h"
 #include "win32/exchange_dialogs.h"
@@ -21,7 +21,7 @@
 namespace zelbor::win32 {
 namespace {
 
-namespace texts = forms::exchange_texts;
+namespace texts = forms::exchange_windows;
 
 // What a table window showed while it was open.
 struct SeenTable {
@@ -143,7 +143,7 @@ Result answer(std::string_view title, const std::function<Result()>& show, int b
   return result;
 }
 
-const std::vector<editor::RestoreChange> kChanges = {
+const std::vector<editor::FieldChange> kChanges = {
     {"1 (Australia)", 3, "A. Batter", "Timing", "50", "60"},
     {"2 (England)", 12, "B. Bowler \u00C9", "Role", "Batsman", "Bowler"},
     {"2 (England)", 12, "B. Bowler \u00C9", "Kit 1", "Oakridge Classic", "250"},
@@ -280,7 +280,7 @@ TEST(TableWindows, ApplyIsTheDefaultOnlyWithSomethingToApply) {
        restoreColumns,
        {},
        "&Apply",
-       "&Cancel",
+       "Close",
        false},
       {"import", texts::kImportTitle, [&] { return exchange.confirmImport(changing); },
        "Importing \"C:\\in.csv\" changes 4 fields. The file is backed up first.\nRead as UTF-8, "
@@ -293,7 +293,7 @@ TEST(TableWindows, ApplyIsTheDefaultOnlyWithSomethingToApply) {
        importColumns,
        {},
        "&Apply",
-       "&Cancel",
+       "Close",
        false},
       {"import with a refused cell",
        texts::kImportTitle,
@@ -302,7 +302,7 @@ TEST(TableWindows, ApplyIsTheDefaultOnlyWithSomethingToApply) {
        {"Refused cell"},
        {{"row 2, column C, value \"x\": not a number"}},
        "&Apply",
-       "&Cancel",
+       "Close",
        false},
       {"differences", texts::kCompareTitle,
        [&] { return exchange.showDifferences("4 differences", kChanges, true); },

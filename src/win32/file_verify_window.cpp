@@ -2,16 +2,17 @@
 
 #include "db/win32_text.h"
 #include "form_window.h"
-#include "forms/file_hash_form.h"
+#include "forms/file_verify_form.h"
 #include "secondary_forms.h"
 
 namespace zelbor::win32 {
 namespace {
 
 // frmFileVerify: the file authentication string until the user presses "OK", Enter or Escape.
-class FileHashWindow final : public FormWindow {
+class FileVerifyWindow final : public FormWindow {
  public:
-  FileHashWindow(HWND owner, const std::string& hash) : FormWindow(forms::fileHashForm(), owner) {
+  FileVerifyWindow(HWND owner, const std::string& hash)
+      : FormWindow(forms::fileVerifyForm(), owner) {
     // The string can be selected and copied; typing changes nothing.
     HWND txtHash = control("txtHash");
     SendMessageW(txtHash, EM_SETREADONLY, TRUE, 0);
@@ -33,8 +34,8 @@ class FileHashWindow final : public FormWindow {
 
 }  // namespace
 
-void showFileHashWindow(HWND owner, const std::string& hash) {
-  FileHashWindow(owner, hash).runModal();
+void showFileVerifyWindow(HWND owner, const std::string& hash) {
+  FileVerifyWindow(owner, hash).runModal();
 }
 
 }  // namespace zelbor::win32

@@ -5,6 +5,6 @@
 namespace zelbor::forms {
 
 // frmFileVerify: the file authentication string in "txtHash" and an "OK" button, "cmdOK".
-FormSpec fileHashForm();
+FormSpec fileVerifyForm();
 
 }  // namespace zelbor::forms

@@ -1,9 +1,9 @@
-#include "file_hash_form.h"
+#include "file_verify_form.h"
 
 namespace zelbor::forms {
 
 // "OK" comes before the text box in the tab order, so it has the focus.
-FormSpec fileHashForm() {
+FormSpec fileVerifyForm() {
   using enum ControlKind;
   return {"frmFileVerify",
           "File Version Authentication",
