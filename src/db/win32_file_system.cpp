@@ -50,7 +50,8 @@ class Win32File final : public File {
     return FileStatus{
         (std::uint64_t{information.nFileSizeHigh} << 32) | information.nFileSizeLow,
         information.dwVolumeSerialNumber,
-        (std::uint64_t{information.nFileIndexHigh} << 32) | information.nFileIndexLow};
+        (std::uint64_t{information.nFileIndexHigh} << 32) | information.nFileIndexLow,
+        information.nNumberOfLinks};
   }
 
   Result<void> readAt(std::uint64_t offset, std::span<Byte> into) override {
