@@ -238,8 +238,9 @@ TEST_F(BackupRestoreTest, ABackupTheRetentionDropsIsWrittenOverOnlyWhenOursAlone
     const fs::path folder = backups()[0].parent_path();
     const auto old = [&folder](int write, const char* suffix) {
       char name[96];
-      std::snprintf(name, sizeof name, "20200101-0000%02d-000_batch_abc00001-%d_TeamAndPlayerInfo.bag%s",
-                    write, write, suffix);
+      std::snprintf(name, sizeof name,
+                    "20200101-0000%02d-000_batch_abc00001-%d_TeamAndPlayerInfo.bag%s", write, write,
+                    suffix);
       return folder / name;
     };
     const Image oldBytes(original_.size(), 0x5A);

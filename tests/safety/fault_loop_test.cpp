@@ -28,8 +28,8 @@ void fillBackups(EditorHarness& h) {
   const std::filesystem::path folder = std::filesystem::path(taken.value()).parent_path();
   for (int write = 1; write <= static_cast<int>(db::kNewestKept); ++write) {
     char name[80];
-    std::snprintf(name, sizeof name, "20200101-0000%02d-000_batch_abc00001-%d_%s.bak", write,
-                  write, "TeamAndPlayerInfo.bag");
+    std::snprintf(name, sizeof name, "20200101-0000%02d-000_batch_abc00001-%d_%s.bak", write, write,
+                  "TeamAndPlayerInfo.bag");
     std::filesystem::copy_file(taken.value(), folder / name);
   }
 }
