@@ -113,6 +113,12 @@ void BatchAllTeamsWithBackup(benchmark::State& state) {
   std::filesystem::remove_all(folder);
   db::Backups backups(db::systemFileSystem(), {{folder}, {folder + "/backups"}});
   db::BackupRun run;
+  // The folder as a long run leaves it: each backup pushes one of the run's out.
+  const auto file = db::systemFileSystem().openExisting(samplePath(), db::OpenMode::ReadOnly);
+  for (std::size_t taken = 0; taken <= db::kNewestKept; ++taken) {
+    if (!backups.take(*file.value(), samplePath(), run, db::BackupOperation::Batch, {}))
+      state.SkipWithError("backup failed");
+  }
   batch::BatchFactors factors;
   factors.batting.fill(0.8f);
   for (auto _ : state) {
@@ -123,6 +129,46 @@ void BatchAllTeamsWithBackup(benchmark::State& state) {
     if (!outcome.ok() || !backups.prune(samplePath())) state.SkipWithError("walk failed");
   }
   std::filesystem::remove_all(folder);
+}
+
+// The least a backup can cost: a copy of the database written and flushed, renamed into place and
+// its folder flushed, the copy before it gone. `reuse`: written over the copy before it (moved
+// aside first), as a backup is over the one the retention drops; else a new file, that one removed.
+void floorCopy(benchmark::State& state, bool reuse) {
+  const std::string folder =
+      (std::filesystem::temp_directory_path() / "zelbor-bench-copies").string();
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  std::string previous = folder + "/0";
+  std::filesystem::copy_file(samplePath(), previous);
+  std::vector<db::Byte> bytes(std::filesystem::file_size(previous));
+  const int database = ::open(samplePath().c_str(), O_RDONLY | O_CLOEXEC);
+  if (::pread(database, bytes.data(), bytes.size(), 0) < 0) std::abort();
+  ::close(database);
+  for (int copy = 1; auto _ : state) {
+    const std::string name = folder + "/" + std::to_string(copy++);
+    const std::string temporary = name + ".tmp";
+    if (reuse && ::rename(previous.c_str(), temporary.c_str()) != 0) std::abort();
+    const int file =
+        ::open(temporary.c_str(), O_WRONLY | O_CLOEXEC | (reuse ? 0 : O_CREAT | O_EXCL), 0600);
+    if (::pwrite(file, bytes.data(), bytes.size(), 0) < 0 || ::fdatasync(file) != 0) std::abort();
+    ::close(file);
+    if (::rename(temporary.c_str(), name.c_str()) != 0) std::abort();
+    const int entries = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (::fsync(entries) != 0) std::abort();
+    ::close(entries);
+    if (!reuse) ::unlink(previous.c_str());
+    previous = name;
+  }
+  std::filesystem::remove_all(folder);
+}
+
+void FloorNewCopy(benchmark::State& state) {
+  floorCopy(state, false);
+}
+
+void FloorCopyOverOld(benchmark::State& state) {
+  floorCopy(state, true);
 }
 
 void SpoofRepair(benchmark::State& state) {
@@ -144,6 +190,8 @@ BENCHMARK(FileHash)->Unit(benchmark::kMicrosecond);
 BENCHMARK(FloorRewriteAllTeams)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BatchAllTeams)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BatchAllTeamsWithBackup)->Unit(benchmark::kMicrosecond);
+BENCHMARK(FloorNewCopy)->Unit(benchmark::kMicrosecond);
+BENCHMARK(FloorCopyOverOld)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SpoofRepair)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -32,8 +32,10 @@ constexpr const char* kNotes = R"(## What the rows measure
   are raw loops of the same system calls: 17 x (open, pread of 20736 bytes, close) for the reads;
   for the rewrites also 17 x (open, fstat, pwrite of the team's records, fdatasync, close).
 - The batch with its backup is measured against the batch alone: the whole file copied into a
-  new backup (written, flushed, renamed, folder flushed) under the writer's lock, and the
-  backups beyond the newest 50 removed afterwards.
+  backup (written, flushed, renamed, folder flushed) under the writer's lock, over the file of
+  the oldest backup the retention drops with it, in a folder a long run filled. FloorNewCopy and
+  FloorCopyOverOld are the raw calls of such a copy into a new file (the one before removed) and
+  over the one before.
 - Importing an unedited CSV of every player (what `zelbor-db export --format csv` writes for the
   sample) is measured against that export: both run the whole command in the process, from
   reading the teams to the last line of output; the import also reads and checks every cell and

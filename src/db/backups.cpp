@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <memory>
 #include <optional>
 #include <random>
 
@@ -177,6 +178,49 @@ std::vector<bool> keptBackups(const std::vector<std::string>& names) {
   return kept;
 }
 
+// The backup the retention drops once `name` joins `backups` (newest first), the oldest such.
+std::optional<std::string> droppedBy(const std::string& name,
+                                     const std::vector<std::string>& backups) {
+  std::vector<std::string> names{name};
+  names.insert(names.end(), backups.begin(), backups.end());
+  const std::vector<bool> kept = keptBackups(names);
+  for (std::size_t i = names.size(); i-- > 1;) {
+    if (!kept[i]) return names[i];
+  }
+  return std::nullopt;
+}
+
+// Moves the dropped backup `dropped` (with `description`, when it has one) out of the list to
+// `temporary` and opens it for writing over, when it is ours alone: a regular file of `size`
+// bytes, writable, with no other name and not the database. Writing over its blocks spares the
+// file system a new file's allocation and the freeing of the old one's, the most of a backup's
+// cost after the flushes. Not ours alone: nullptr, and the backup keeps its name.
+Result<std::unique_ptr<File>> reuseDropped(FileSystem& fileSystem, const Path& dropped,
+                                           const std::optional<Path>& description,
+                                           const Path& temporary, std::uint64_t size,
+                                           const Path& databasePath) {
+  const Result<bool> isDatabase = namesDatabase(fileSystem, dropped, databasePath);
+  if (!isDatabase) return isDatabase.error();
+  const Result<PathEntry> entry = fileSystem.examine(dropped);
+  if (!entry) return entry.error();
+  if (isDatabase.value() || entry.value().kind != PathEntry::Kind::RegularFile ||
+      !entry.value().linkedFile.empty() || entry.value().readOnly) {
+    return std::unique_ptr<File>();
+  }
+  if (description) {
+    if (Result<void> removed = fileSystem.remove(*description); !removed) return removed.error();
+  }
+  if (Result<void> moved = fileSystem.rename(dropped, temporary); !moved) return moved.error();
+  auto opened = fileSystem.openExisting(temporary, OpenMode::ReadWrite);
+  Result<FileStatus> status = opened ? opened.value()->status() : opened.error();
+  if (status && status.value().size == size && status.value().links == 1)
+    return std::move(opened).value();
+  if (opened) (void)opened.value()->close();
+  (void)fileSystem.rename(temporary, dropped);
+  if (!status) return status.error();
+  return std::unique_ptr<File>();
+}
+
 }  // namespace
 
 Result<Backups::Folder> Backups::databaseFolder(const Path& databasePath) {
@@ -267,7 +311,25 @@ Result<std::string> Backups::take(File& database, const Path& databasePath, Back
         !written)
       return refuse(written.error());
   }
-  if (Result<void> written = replaceFile(fileSystem_, path, bytes, databasePath); !written) {
+  // Written over the backup the retention drops with this one, when that one is ours alone.
+  const auto writeBackup = [&]() -> Result<void> {
+    const std::optional<std::string> dropped = droppedBy(name, existing);
+    if (!dropped) return replaceFile(fileSystem_, path, bytes, databasePath);
+    const std::string droppedDescription = descriptionName(*dropped);
+    const bool described = std::ranges::find(folder.value().descriptions, droppedDescription) !=
+                           folder.value().descriptions.end();
+    const Path temporary = temporaryName(path, ".tmp");
+    Result<std::unique_ptr<File>> reused = reuseDropped(
+        fileSystem_, folder.value().path + separator() + *dropped,
+        described ? std::optional<Path>(folder.value().path + separator() + droppedDescription)
+                  : std::nullopt,
+        temporary, bytes.size(), databasePath);
+    if (!reused) return reused.error();
+    if (!reused.value()) return replaceFile(fileSystem_, path, bytes, databasePath);
+    return placeFile(fileSystem_, *reused.value(), temporary, path, bytes, path);
+  };
+  const Result<void> written = writeBackup();
+  if (!written) {
     if (!subject.empty()) (void)fileSystem_.remove(description);
     return refuse(written.error());
   }

@@ -18,6 +18,8 @@ struct FileStatus {
   std::uint64_t size = 0;
   std::uint64_t device = 0;
   std::uint64_t inode = 0;
+  // How many names the file has; 0 when not told.
+  std::uint64_t links = 0;
 
   bool sameFileAs(const FileStatus& other) const {
     return device == other.device && inode == other.inode;

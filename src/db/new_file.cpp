@@ -14,7 +14,7 @@ FileError writeFailure(const Path& path, const FileError& error) {
   return {path.utf8(), "Cannot write \"" + path.utf8() + error.message.substr(quote)};
 }
 
-// Writes all of `bytes` into a file just created and flushes it; removes it on failure.
+// Writes all of `bytes` into a file opened for writing over and flushes it; removes it on failure.
 Result<void> fillNewFile(FileSystem& fileSystem, const Path& path, File& file,
                          std::span<const Byte> bytes) {
   Result<void> written = file.writeAt(0, bytes);
@@ -107,13 +107,18 @@ Result<void> replaceFile(FileSystem& fileSystem, const Path& path, std::span<con
   const Path temporary = temporaryName(replaced, ".tmp");
   auto created = fileSystem.createNew(temporary, entry.value().attributes);
   if (!created) return writeFailure(path, created.error());
-  if (Result<void> filled = fillNewFile(fileSystem, temporary, *created.value(), bytes); !filled)
+  return placeFile(fileSystem, *created.value(), temporary, replaced, bytes, path);
+}
+
+Result<void> placeFile(FileSystem& fileSystem, File& file, const Path& temporary,
+                       const Path& target, std::span<const Byte> bytes, const Path& path) {
+  if (Result<void> filled = fillNewFile(fileSystem, temporary, file, bytes); !filled)
     return writeFailure(path, filled.error());
-  if (Result<void> renamed = fileSystem.rename(temporary, replaced); !renamed) {
+  if (Result<void> renamed = fileSystem.rename(temporary, target); !renamed) {
     (void)fileSystem.remove(temporary);
     return writeFailure(path, renamed.error());
   }
-  if (Result<void> synced = fileSystem.syncFolder(folderOf(replaced)); !synced)
+  if (Result<void> synced = fileSystem.syncFolder(folderOf(target)); !synced)
     return writeFailure(path, synced.error());
   return {};
 }

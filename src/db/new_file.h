@@ -25,6 +25,12 @@ Result<void> writeNewFile(FileSystem& fileSystem, const Path& path,
 Result<void> replaceFile(FileSystem& fileSystem, const Path& path, std::span<const Byte> bytes,
                          const Path& database);
 
+// The last steps of replaceFile: writes all of `bytes` over `file`, open at `temporary` beside
+// `target`, flushes it, renames it to `target` and flushes the folder; removes `temporary` on
+// failure. Failures name `path`.
+Result<void> placeFile(FileSystem& fileSystem, File& file, const Path& temporary,
+                       const Path& target, std::span<const Byte> bytes, const Path& path);
+
 // Whether `path` names the database `database`, by identity; an error when that cannot be told.
 // For a caller that checks before doing the work whose output goes there.
 Result<bool> namesDatabase(FileSystem& fileSystem, const Path& path, const Path& database);

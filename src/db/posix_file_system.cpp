@@ -29,9 +29,9 @@ class PosixFile final : public File {
   Result<FileStatus> status() override {
     struct stat status {};
     if (::fstat(descriptor_, &status) != 0) return systemError(path_, "examine", errno);
-    return FileStatus{static_cast<std::uint64_t>(status.st_size),
-                      static_cast<std::uint64_t>(status.st_dev),
-                      static_cast<std::uint64_t>(status.st_ino)};
+    return FileStatus{
+        static_cast<std::uint64_t>(status.st_size), static_cast<std::uint64_t>(status.st_dev),
+        static_cast<std::uint64_t>(status.st_ino), static_cast<std::uint64_t>(status.st_nlink)};
   }
 
   Result<void> readAt(std::uint64_t offset, std::span<Byte> into) override {

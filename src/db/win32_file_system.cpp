@@ -47,10 +47,10 @@ class Win32File final : public File {
     if (!::GetFileInformationByHandle(handle_, &information)) {
       return systemError(path_, "examine", ::GetLastError());
     }
-    return FileStatus{
-        (std::uint64_t{information.nFileSizeHigh} << 32) | information.nFileSizeLow,
-        information.dwVolumeSerialNumber,
-        (std::uint64_t{information.nFileIndexHigh} << 32) | information.nFileIndexLow};
+    return FileStatus{(std::uint64_t{information.nFileSizeHigh} << 32) | information.nFileSizeLow,
+                      information.dwVolumeSerialNumber,
+                      (std::uint64_t{information.nFileIndexHigh} << 32) | information.nFileIndexLow,
+                      information.nNumberOfLinks};
   }
 
   Result<void> readAt(std::uint64_t offset, std::span<Byte> into) override {

@@ -223,6 +223,72 @@ TEST_F(BackupRestoreTest, RetentionKeepsTheNewestAndTheFirstWriteOfEachRecentRun
   for (const fs::path& file : foreign) EXPECT_TRUE(fs::exists(file)) << file;
 }
 
+// Thirty-one backups of an old run, each a copy of the database's size: the next backup pushes
+// out its writes 2 and 3. The oldest of them is written over to make the new backup, unless it is
+// not ours alone (another name leads to it) or not of the database's size; either way the new
+// backup is the file before the write, byte for byte, the two go with their descriptions and the
+// user's other name keeps its bytes.
+TEST_F(BackupRestoreTest, ABackupTheRetentionDropsIsWrittenOverOnlyWhenOursAlone) {
+  enum class Dropped { Ours, LinkedElsewhere, Longer };
+  for (const Dropped dropped : {Dropped::Ours, Dropped::LinkedElsewhere, Dropped::Longer}) {
+    SCOPED_TRACE(static_cast<int>(dropped));
+    fs::remove_all(backupsFolder());
+    writeFileBytes(path_, original_);
+    ASSERT_EQ(run({"fix-spoof", path_}).status, 0);
+    const fs::path folder = backups()[0].parent_path();
+    const auto old = [&folder](int write, const char* suffix) {
+      char name[96];
+      std::snprintf(name, sizeof name,
+                    "20200101-0000%02d-000_batch_abc00001-%d_TeamAndPlayerInfo.bag%s", write, write,
+                    suffix);
+      return folder / name;
+    };
+    const Image oldBytes(original_.size(), 0x5A);
+    for (int write = 1; write <= 31; ++write) {
+      writeFileBytes(old(write, ".bak"), oldBytes);
+      writeFileBytes(old(write, ".txt"), {'t', '\n'});
+    }
+    const fs::path userName = dir_.file("kept by the user.bak");
+    fs::remove(userName);
+    if (dropped == Dropped::LinkedElsewhere) fs::create_hard_link(old(2, ".bak"), userName);
+    if (dropped == Dropped::Longer) {
+      Image longer = oldBytes;
+      longer.resize(longer.size() + 100, 0x5A);
+      writeFileBytes(old(2, ".bak"), longer);
+    }
+    const auto identity = [](const fs::path& file) {
+      const auto status = db::systemFileSystem()
+                              .openExisting(file.string(), db::OpenMode::ReadOnly)
+                              .value()
+                              ->status()
+                              .value();
+      return std::pair(status.device, status.inode);
+    };
+    const auto droppedIdentity = identity(old(2, ".bak"));
+    const Image before = readFileBytes(path_);
+
+    ASSERT_EQ(run({"batch", path_, "--team", "2", "--power", "30"}).status, 0);
+    const std::vector<fs::path> taken = backups();
+    ASSERT_EQ(taken.size(), 31u) << "the new, the fix-spoof's and 29 of the old run";
+    EXPECT_EQ(readFileBytes(taken.back()), before);
+    EXPECT_EQ(identity(taken.back()) == droppedIdentity, dropped == Dropped::Ours);
+    for (int write = 1; write <= 31; ++write) {
+      const bool kept = write == 1 || write >= 4;
+      EXPECT_EQ(fs::exists(old(write, ".bak")), kept) << write;
+      EXPECT_EQ(fs::exists(old(write, ".txt")), kept) << write;
+      if (kept) {
+        EXPECT_EQ(readFileBytes(old(write, ".bak")), oldBytes) << write;
+      }
+    }
+    if (dropped == Dropped::LinkedElsewhere) {
+      EXPECT_EQ(readFileBytes(userName), oldBytes);
+    }
+    for (const auto& entry : fs::directory_iterator(folder)) {
+      EXPECT_FALSE(entry.path().string().ends_with(".tmp")) << entry.path();
+    }
+  }
+}
+
 // A database's name of any length: the backup's name is cut to the file system's limit.
 TEST_F(BackupRestoreTest, ABackupOfADatabaseWithTheLongestNameFitsItsName) {
   // 254 bytes of two-byte characters and a dot: as long as a name may be.

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <regex>
 
+#include "db/backups.h"
 #include "db/layout.h"
 #include "sample/sample_database.h"
 #include "support/editor_fixture.h"
@@ -14,6 +15,24 @@ namespace zelbor::testing {
 namespace {
 
 using Image = std::vector<db::Byte>;
+
+// One backup of the database's size more than the newest the retention keeps, in its folder: the
+// next backup pushes one out. Made beside the file calls counted.
+void fillBackups(EditorHarness& h) {
+  db::Backups backups(db::systemFileSystem(), {{h.dir.file("state")}, {h.backupFolder()}});
+  db::BackupRun run;
+  auto database = db::systemFileSystem().openExisting(h.databasePath, db::OpenMode::ReadOnly);
+  const auto taken =
+      backups.take(*database.value(), h.databasePath, run, db::BackupOperation::Save, {});
+  ASSERT_TRUE(taken) << taken.error().message;
+  const std::filesystem::path folder = std::filesystem::path(taken.value()).parent_path();
+  for (int write = 1; write <= static_cast<int>(db::kNewestKept); ++write) {
+    char name[80];
+    std::snprintf(name, sizeof name, "20200101-0000%02d-000_batch_abc00001-%d_%s.bak", write, write,
+                  "TeamAndPlayerInfo.bag");
+    std::filesystem::copy_file(taken.value(), folder / name);
+  }
+}
 
 struct Operation {
   const char* name;
@@ -35,6 +54,14 @@ const Operation kOperations[] = {
        h.editor.BatchAll(factors);
      }},
     {"spoof repair", [](EditorHarness& h) { h.editor.mnuFixSpoof_Click(); }},
+    // The backup is written over the one the retention drops.
+    {"batch all teams with full backups",
+     [](EditorHarness& h) {
+       fillBackups(h);
+       batch::BatchFactors factors;
+       factors.batting.fill(batch::factorForSliderValue(20));
+       h.editor.BatchAll(factors);
+     }},
 };
 
 // Sync and tmpfs make the hundreds of runs cheap; any folder works.
