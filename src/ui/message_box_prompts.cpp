@@ -28,10 +28,8 @@ QMessageBox::Icon boxIcon(editor::MessageIcon icon) {
 // be taken for markup.
 void setUp(QMessageBox& box, const std::string& text, const QWidget* mainWindow) {
   box.setFont(mainWindow->font());
-  QString shown = QString::fromStdString(text);
-  shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   box.setTextFormat(Qt::PlainText);
-  box.setText(shown);
+  box.setText(QString::fromStdString(text));
 }
 
 }  // namespace

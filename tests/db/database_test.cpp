@@ -204,6 +204,7 @@ TEST_F(DatabaseTest, AWriteRefusesATeamAnotherProgramChangedSinceItWasRead) {
   EXPECT_EQ(store.failure, WriteFailure::TeamChangedOnDisk);
   EXPECT_EQ(store.failedTeam, 2);
   EXPECT_THAT(store.error->message, HasSubstr("changed by another program"));
+  EXPECT_EQ(store.error->kind, FileErrorKind::TeamChangedOnDisk);
   EXPECT_EQ(teamsOnDiskSummary(store), "Nothing was written.");
   EXPECT_EQ(readFileBytes(path_), changed);
 }
@@ -341,6 +342,7 @@ TEST_F(DatabaseTest, AFileMarkedReadOnlyIsNotWrittenEvenWhenItOpens) {
   EXPECT_EQ(store.error->message, "Cannot write \"" + path_ +
                                       "\": it is read-only (no write permission bits, a read-only "
                                       "mount or an immutable file).");
+  EXPECT_EQ(store.error->kind, FileErrorKind::ReadOnly);
   EXPECT_EQ(teamsOnDiskSummary(store), "Nothing was written.");
   EXPECT_EQ(readFileBytes(path_), image);
 }
