@@ -339,9 +339,15 @@ TEST_F(DatabaseTest, AFileMarkedReadOnlyIsNotWrittenEvenWhenItOpens) {
       database, 1, [](std::vector<PlayerRecord>& players) { players[0].hundredsODI = 9; });
   const WriteOutcome store = write(database, save);
   ASSERT_FALSE(store);
+  // In the marks this system's users set: the attribute on Windows, the mode bits elsewhere.
+#ifdef _WIN32
+  EXPECT_EQ(store.error->message,
+            "Cannot write \"" + path_ + "\": it is read-only (its read-only attribute is set).");
+#else
   EXPECT_EQ(store.error->message, "Cannot write \"" + path_ +
                                       "\": it is read-only (no write permission bits, a read-only "
                                       "mount or an immutable file).");
+#endif
   EXPECT_EQ(store.error->kind, FileErrorKind::ReadOnly);
   EXPECT_EQ(teamsOnDiskSummary(store), "Nothing was written.");
   EXPECT_EQ(readFileBytes(path_), image);
