@@ -3,10 +3,12 @@
 #include <QMessageBox>
 #include <QTimer>
 #include <csignal>
+#include <cstdio>
 #include <exception>
 #include <iostream>
 
 #include "editor/messages.h"
+#include "editor/program_options.h"
 #include "editor_command_line.h"
 #include "editor_session.h"
 #include "ui/message_box_prompts.h"
@@ -14,10 +16,10 @@
 
 namespace {
 
-int runEditor(const zelbor::app::EditorCommandLine& commandLine) {
+int runEditor(const zelbor::editor::ProgramOptions& commandLine) {
   zelbor::app::EditorSession session;
   // The window is shown only once it is filled: a failed start-up has told the user why.
-  switch (session.start(commandLine.databasePath())) {
+  switch (session.start(commandLine.databasePath)) {
     case zelbor::editor::StartupOutcome::Cancelled:
       return 0;
     case zelbor::editor::StartupOutcome::Failed:
@@ -26,7 +28,7 @@ int runEditor(const zelbor::app::EditorCommandLine& commandLine) {
       break;
   }
   session.window().show();
-  if (commandLine.printWindow()) {
+  if (commandLine.printWindow) {
     QTimer::singleShot(0, [&session] {
       const bool written =
           zelbor::app::writeOutput(zelbor::app::describeMainWindow(session.window()));
@@ -44,10 +46,21 @@ int main(int argc, char* argv[]) {
   // instead of the signal ending the program part-way through a walk.
   std::signal(SIGXFSZ, SIG_IGN);
 #endif
-  zelbor::app::EditorCommandLine commandLine;
-  commandLine.needNoDisplayForText(argc, argv);
+  using zelbor::editor::ProgramOptions;
+  // Help and version are answered before any display is needed. Qt's own options (-platform,
+  // -style) are unknown here: they are read once the QApplication has taken its own.
+  const ProgramOptions early =
+      zelbor::editor::readProgramOptions(zelbor::app::programArguments(argc, argv));
+  if (early.answer == ProgramOptions::Answer::Help ||
+      early.answer == ProgramOptions::Answer::Version) {
+    return zelbor::editor::answerProgramOptions(early, stdout, stderr);
+  }
   QApplication application(argc, argv);
-  if (const auto answered = commandLine.read(argc, argv)) return *answered;
+  const ProgramOptions commandLine =
+      zelbor::editor::readProgramOptions(zelbor::app::programArguments(argc, argv));
+  if (commandLine.answer != ProgramOptions::Answer::Start) {
+    return zelbor::editor::answerProgramOptions(commandLine, stdout, stderr);
+  }
   QApplication::setWindowIcon(QIcon(":/io.github.zelbor.PlayerEditor.svg"));
   try {
     return runEditor(commandLine);

@@ -73,6 +73,13 @@ class Editor {
   bool hasUnsavedEdits() const;
   // The user changed a player control; the window's marker follows.
   void PlayerControl_Change();
+  // The user changed the text of `box`: an ability box redraws the bars (its array's handler),
+  // then the change may add or undo an unsaved edit. Each front end forwards every text box here.
+  void TextBox_Change(TextBox box);
+  // The user picked an entry of `list`: the team and player lists select; a player list may add or
+  // undo an unsaved edit, and the face list shows the face. Each front end forwards every list
+  // here.
+  void ListControl_Click(ListControl list);
   // The window is about to close: whether it may, once unsaved edits are saved or discarded.
   bool Form_QueryUnload();
 

@@ -116,6 +116,12 @@ int keyCode(char32_t character) {
   return encoded.ok() && encoded.bytes.size() == 1 ? encoded.bytes[0] : '?';
 }
 
+TypedKey typedKey(char32_t character, bool control, bool alt) {
+  constexpr char32_t kDelete = 0x7F;
+  if (character < ' ' || character == kDelete || (control && !alt)) return TypedKey::Edits;
+  return TypedKey::Inserts;
+}
+
 bool keyAccepted(TextBox box, int code, std::string_view currentText) {
   switch (keyFilter(box)) {
     case KeyFilter::None:

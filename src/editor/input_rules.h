@@ -21,6 +21,18 @@ int greatestLength(TextBox box);
 // for a character that has none (as the single-byte code page would give it).
 int keyCode(char32_t character);
 
+// What a typed key does in a box with typing rules.
+enum class TypedKey {
+  // An editing key (Backspace, Enter, Delete, Ctrl with a key: copy, cut, paste, undo): the box's
+  // own editing handles it, past every rule.
+  Edits,
+  // Types `character` (the space too): it must pass the key filter, then goes in as an insertion.
+  Inserts,
+};
+// `character` is what the key types; `control` and `alt` whether those keys are down. Ctrl+Alt is
+// AltGr on some keyboards, which types ordinary characters.
+TypedKey typedKey(char32_t character, bool control, bool alt);
+
 // Whether a typed character with `code` is inserted into `box`, whose text is `currentText`.
 // Control codes (32 and below: Backspace, Enter, Ctrl+letters, the space) always pass.
 bool keyAccepted(TextBox box, int code, std::string_view currentText);

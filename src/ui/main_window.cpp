@@ -16,6 +16,7 @@
 
 #include "backup_dialog.h"
 #include "batch_window.h"
+#include "editor/window_title.h"
 #include "exchange_dialogs.h"
 #include "file_verify_window.h"
 #include "find_player_dialog.h"
@@ -35,6 +36,7 @@ using editor::TextBox;
 MainWindow::MainWindow() : dpi_(screenLogicalDpi()) {
   const forms::FormSpec form = forms::mainWindowForm();
   setUpDesignedWindow(this, form.name.c_str(), QString::fromStdString(form.caption), Qt::Window);
+  caption_ = form.caption;
   // The designed client area scrolls inside the window when the screen cannot hold all of it.
   client_ = new QWidget;
   client_->setFixedSize(pixelsFromTwips(form.clientWidth, dpi_),
@@ -96,34 +98,18 @@ void MainWindow::createMenus() {
 void MainWindow::connectControls() {
   // activated also fires when the user picks the selected team again, which reloads it.
   connect(comboBox(ListControl::cboTeams), &QComboBox::activated, this,
-          [this] { forward(&Editor::cboTeams_Click); });
+          [this] { forward(ListControl::cboTeams); });
   connect(lstPlayers, &QListWidget::currentRowChanged, this,
-          [this] { forward(&Editor::lstPlayers_Click); });
-  connect(comboBox(ListControl::cboFace), &QComboBox::activated, this,
-          [this] { forward(&Editor::cboFace_Click); });
+          [this] { forward(ListControl::lstPlayers); });
+  for (const ListControl list : editor::kPlayerLists) {
+    connect(comboBox(list), &QComboBox::currentIndexChanged, this, [this, list] { forward(list); });
+  }
   // Text set by the editor is signal-blocked, so these run for the user's edits only.
-  struct AbilityGroup {
-    TextBox (*box)(int);
-    void (Editor::*handler)(int);
-    int count;
-  };
-  constexpr AbilityGroup kGroups[] = {{editor::txtBat, &Editor::txtBat_Change, 4},
-                                      {editor::txtBowl, &Editor::txtBowl_Change, 4},
-                                      {editor::txtField, &Editor::txtField_Change, 5}};
-  for (const AbilityGroup& group : kGroups) {
-    for (int index = 0; index < group.count; ++index) {
-      connect(textBox(group.box(index)), &QLineEdit::textChanged, this,
-              [this, handler = group.handler, index] { forward(handler, index); });
-    }
-  }
-  // Any change the user makes to a player control may add or undo an unsaved edit.
-  for (QLineEdit* box : textBoxes_) {
-    connect(box, &QLineEdit::textChanged, this, [this] { forward(&Editor::PlayerControl_Change); });
-  }
-  for (QComboBox* combo : comboBoxes_) {
-    if (combo == nullptr || combo == comboBox(ListControl::cboTeams)) continue;
-    connect(combo, &QComboBox::currentIndexChanged, this,
-            [this] { forward(&Editor::PlayerControl_Change); });
+  for (int i = 0; i < editor::kTextBoxCount; ++i) {
+    const auto box = static_cast<TextBox>(i);
+    connect(textBox(box), &QLineEdit::textChanged, this, [this, box] {
+      if (editor_ != nullptr) editor_->TextBox_Change(box);
+    });
   }
   // The look-up label is reached with Tab and opens with Enter or Space, like a link.
   lblCricInfo->setFocusPolicy(Qt::StrongFocus);
@@ -214,8 +200,8 @@ void MainWindow::forward(void (Editor::*handler)()) {
   if (editor_ != nullptr) (editor_->*handler)();
 }
 
-void MainWindow::forward(void (Editor::*handler)(int), int index) {
-  if (editor_ != nullptr) (editor_->*handler)(index);
+void MainWindow::forward(ListControl list) {
+  if (editor_ != nullptr) editor_->ListControl_Click(list);
 }
 
 std::unique_ptr<editor::BackupChooser> MainWindow::backupChooser() {
@@ -240,16 +226,18 @@ void MainWindow::closeMainWindow() {
   close();
 }
 
+void MainWindow::showTitle() {
+  setWindowTitle(QString::fromStdString(editor::windowTitle(caption_, modified_)));
+}
+
 void MainWindow::setCaption(const std::string& caption) {
-  // The caption is the database's path, in the file system's encoding, and the place of the
-  // unsaved-edits marker; a "[*]" in the path itself is shown as it stands.
-  QString title = QString::fromStdString(caption);
-  title.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
-  setWindowTitle(title + QStringLiteral("[*]"));
+  caption_ = caption;
+  showTitle();
 }
 
 void MainWindow::setModified(bool modified) {
-  setWindowModified(modified);
+  modified_ = modified;
+  showTitle();
 }
 
 std::string MainWindow::text(TextBox box) const {
@@ -336,9 +324,7 @@ void MainWindow::showPicture(const std::string& path) {
 
 void MainWindow::setPlayerControlsEnabled(bool enabled) {
   for (QLineEdit* box : textBoxes_) box->setEnabled(enabled);
-  for (QComboBox* combo : comboBoxes_) {
-    if (combo != nullptr && combo != comboBox(ListControl::cboTeams)) combo->setEnabled(enabled);
-  }
+  for (const ListControl list : editor::kPlayerLists) comboBox(list)->setEnabled(enabled);
 }
 
 void MainWindow::focus(editor::Control control) {

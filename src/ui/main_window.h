@@ -61,7 +61,10 @@ class MainWindow final : public QMainWindow,
   void connectControls();
   // Runs an editor handler, once an editor is attached.
   void forward(void (editor::Editor::*handler)());
-  void forward(void (editor::Editor::*handler)(int), int index);
+  // The caption with the unsaved-edits mark.
+  void showTitle();
+  // Runs the editor's handler of the user's pick in `list`.
+  void forward(editor::ListControl list);
 
   QLineEdit* textBox(editor::TextBox box) const {
     return textBoxes_[static_cast<std::size_t>(box)];
@@ -81,6 +84,8 @@ class MainWindow final : public QMainWindow,
   QListWidget* lstPlayers;
   QLabel* img1;
   QLabel* lblCricInfo;
+  std::string caption_;
+  bool modified_ = false;
   // The menus' keys, which no control takes for itself.
   QList<QKeySequence> menuShortcuts_;
 };

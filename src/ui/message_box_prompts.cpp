@@ -1,10 +1,12 @@
 #include "message_box_prompts.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
 #include <algorithm>
-#include <array>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "held_keys.h"
@@ -12,25 +14,78 @@
 namespace zelbor::ui {
 namespace {
 
-QMessageBox::Icon boxIcon(editor::MessageIcon icon) {
+QMessageBox::Icon boxIcon(editor::QuestionIcon icon) {
   switch (icon) {
-    case editor::MessageIcon::Information:
+    case editor::QuestionIcon::Question:
+      return QMessageBox::Question;
+    case editor::QuestionIcon::Information:
       return QMessageBox::Information;
-    case editor::MessageIcon::Warning:
+    case editor::QuestionIcon::Warning:
       return QMessageBox::Warning;
-    case editor::MessageIcon::None:
+    case editor::QuestionIcon::None:
       break;
   }
   return QMessageBox::NoIcon;
 }
 
-// In the main window's font, and the text shown as it stands: a path or a name holding "<" must not
-// be taken for markup.
-void setUp(QMessageBox& box, const std::string& text, const QWidget* mainWindow) {
-  box.setFont(mainWindow->font());
-  box.setTextFormat(Qt::PlainText);
-  box.setText(QString::fromStdString(text));
+QPushButton* addButton(QMessageBox& box, const editor::QuestionButton& button) {
+  if (button.caption.empty()) {
+    switch (button.slot) {
+      case editor::ButtonSlot::Yes:
+        return box.addButton(QMessageBox::Yes);
+      case editor::ButtonSlot::No:
+        return box.addButton(QMessageBox::No);
+      case editor::ButtonSlot::Cancel:
+        return box.addButton(QMessageBox::Cancel);
+      case editor::ButtonSlot::Ok:
+        return box.addButton(QMessageBox::Ok);
+    }
+  }
+  QMessageBox::ButtonRole role = QMessageBox::AcceptRole;
+  if (button.effect == editor::ButtonEffect::Discards) role = QMessageBox::DestructiveRole;
+  if (button.effect == editor::ButtonEffect::Declines) role = QMessageBox::RejectRole;
+  // The standard buttons carry no Alt keys on every platform style; these do.
+  return box.addButton(QString::fromUtf8(button.caption.data(), button.caption.size()), role);
 }
+
+// Hands the box's Enter, Escape and close to the question's keys: the box answers only what they
+// say, and stays open where they answer nothing.
+class QuestionKeyFilter final : public QObject {
+ public:
+  QuestionKeyFilter(const editor::Question& question, std::vector<QPushButton*> buttons,
+                    QObject* parent)
+      : QObject(parent), keys_(question), buttons_(std::move(buttons)) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    // The box's own close answers its escape button; without one it stays open.
+    if (event->type() == QEvent::Close && !keys_.close()) {
+      event->ignore();
+      return true;
+    }
+    if (event->type() != QEvent::KeyPress) return false;
+    const auto& key = static_cast<const QKeyEvent&>(*event);
+    if ((key.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
+    using Key = editor::QuestionKeys::Key;
+    const Key pressed = key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter ? Key::Enter
+                        : key.key() == Qt::Key_Escape                             ? Key::Escape
+                                                                                  : Key::Other;
+    if (pressed == Key::Other) return false;
+    // The key goes to the box's focused button.
+    const auto focused = std::ranges::find(buttons_, watched);
+    if (focused != buttons_.end()) {
+      keys_.focus(static_cast<std::size_t>(focused - buttons_.begin()));
+    }
+    if (const auto answer = keys_.press(pressed, key.key(), key.isAutoRepeat())) {
+      buttons_[*answer]->click();
+    }
+    return true;
+  }
+
+ private:
+  editor::QuestionKeys keys_;
+  std::vector<QPushButton*> buttons_;
+};
 
 }  // namespace
 
@@ -39,76 +94,35 @@ MessageBoxPrompts::MessageBoxPrompts(QWidget* mainWindow) : mainWindow_(mainWind
   dropKeysHeldIntoModalWindows();
 }
 
-int MessageBoxPrompts::run(QMessageBox::Icon icon, const std::string& text,
-                           QMessageBox::StandardButtons buttons,
-                           QMessageBox::StandardButton defaultButton) {
-  QMessageBox box(icon, QString::fromLatin1(kApplicationTitle), {}, buttons);
-  setUp(box, text, mainWindow_);
-  box.setDefaultButton(defaultButton);
-  return box.exec();
-}
-
-std::size_t MessageBoxPrompts::choose(const std::string& text,
-                                      std::initializer_list<ButtonChoice> buttons,
-                                      std::size_t defaultButton, std::size_t escapeButton) {
-  QMessageBox box(QMessageBox::Warning, QString::fromLatin1(kApplicationTitle), {},
-                  QMessageBox::NoButton, owner());
-  setUp(box, text, mainWindow_);
-  // The standard buttons carry no Alt keys on every platform style; these do.
-  std::vector<QPushButton*> added;
-  for (const ButtonChoice& button : buttons) {
-    added.push_back(box.addButton(QString::fromUtf8(button.caption), button.role));
+std::size_t MessageBoxPrompts::ask(const editor::Question& question) {
+  QWidget* owner = editor::questionOwner<QWidget*>(QApplication::activeModalWidget(), mainWindow_,
+                                                   mainWindow_->isVisible());
+  QMessageBox box(boxIcon(question.icon), QString::fromLatin1(kApplicationTitle), {},
+                  QMessageBox::NoButton, owner);
+  // In the main window's font, and the text shown as it stands: a path or a name holding "<" must
+  // not be taken for markup.
+  box.setFont(mainWindow_->font());
+  box.setTextFormat(Qt::PlainText);
+  box.setText(QString::fromStdString(question.text));
+  std::vector<QPushButton*> buttons;
+  for (const editor::QuestionButton& button : question.buttons) {
+    buttons.push_back(addButton(box, button));
   }
-  box.setDefaultButton(added.at(defaultButton));
-  box.setEscapeButton(added.at(escapeButton));
+  box.setDefaultButton(buttons.at(question.defaultButton));
+  const std::optional<std::size_t> escape = question.escapeButton();
+  if (escape) {
+    box.setEscapeButton(buttons.at(*escape));
+  } else {
+    // A box that Escape does not answer cannot be closed from its title bar either.
+    box.setWindowFlag(Qt::WindowCloseButtonHint, false);
+  }
+  auto* filter = new QuestionKeyFilter(question, buttons, &box);
+  box.installEventFilter(filter);
+  for (QPushButton* button : buttons) button->installEventFilter(filter);
   box.exec();
-  const auto chosen = std::ranges::find(added, box.clickedButton());
-  return chosen == added.end() ? escapeButton : static_cast<std::size_t>(chosen - added.begin());
-}
-
-editor::Answer MessageBoxPrompts::askYesNo(const std::string& text) {
-  // Escape and the title bar's close button answer No.
-  const int answer =
-      run(QMessageBox::Question, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
-  return answer == QMessageBox::Yes ? editor::Answer::Yes : editor::Answer::No;
-}
-
-editor::Answer MessageBoxPrompts::askYesNoDefaultNo(const std::string& text) {
-  const int answer =
-      run(QMessageBox::Warning, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
-  return answer == QMessageBox::Yes ? editor::Answer::Yes : editor::Answer::No;
-}
-
-editor::SaveChoice MessageBoxPrompts::askSaveChanges(const std::string& text) {
-  // Escape and the title bar's close button cancel.
-  constexpr std::array choices = {editor::SaveChoice::Save, editor::SaveChoice::Discard,
-                                  editor::SaveChoice::Cancel};
-  return choices[choose(text,
-                        {{editor::messages::kSaveButton.data(), QMessageBox::AcceptRole},
-                         {editor::messages::kDiscardButton.data(), QMessageBox::DestructiveRole},
-                         {editor::messages::kCancelButton.data(), QMessageBox::RejectRole}},
-                        0, 2)];
-}
-
-void MessageBoxPrompts::tell(const std::string& text, editor::MessageIcon icon) {
-  run(boxIcon(icon), text, QMessageBox::Ok, QMessageBox::Ok);
-}
-
-editor::TeamChangedChoice MessageBoxPrompts::askAboutChangedTeam(const std::string& text) {
-  // Escape and the title bar's close button keep the edits: nothing is lost by dismissing it.
-  constexpr std::array choices = {editor::TeamChangedChoice::ReloadTeam,
-                                  editor::TeamChangedChoice::Merge,
-                                  editor::TeamChangedChoice::KeepEdits};
-  return choices[choose(text,
-                        {{editor::messages::kReloadTeamButton.data(), QMessageBox::AcceptRole},
-                         {editor::messages::kMergeButton.data(), QMessageBox::AcceptRole},
-                         {editor::messages::kKeepEditsButton.data(), QMessageBox::RejectRole}},
-                        2, 2)];
-}
-
-QWidget* MessageBoxPrompts::owner() const {
-  if (QWidget* modal = QApplication::activeModalWidget()) return modal;
-  return mainWindow_->isVisible() ? mainWindow_ : nullptr;
+  const auto chosen = std::ranges::find(buttons, box.clickedButton());
+  if (chosen != buttons.end()) return static_cast<std::size_t>(chosen - buttons.begin());
+  return escape.value_or(question.buttons.size() - 1);
 }
 
 }  // namespace zelbor::ui

@@ -10,18 +10,6 @@
 #include "editor/input_rules.h"
 
 namespace zelbor::ui {
-namespace {
-
-// Keys that insert no character pass every filter: editing keys such as Delete, whose text
-// may be the control character 127, and Ctrl with a key (Ctrl+V is 22), whatever text the
-// platform attaches to it. Ctrl+Alt is AltGr on some keyboards, which types ordinary characters.
-bool isControlKey(const QKeyEvent& key) {
-  const Qt::KeyboardModifiers modifiers = key.modifiers();
-  return !key.text().front().isPrint() ||
-         (modifiers.testFlag(Qt::ControlModifier) && !modifiers.testFlag(Qt::AltModifier));
-}
-
-}  // namespace
 
 // Every change passes here, typed, pasted, dropped or undone: the part a change inserts is checked
 // by the editor's rules and taken whole (trimmed as they say) or refused whole. Texts the box has
@@ -103,8 +91,12 @@ void TextBoxRules::setTextFromEditor(const QString& text) {
 bool TextBoxRules::eventFilter(QObject* watched, QEvent* event) {
   if (watched != lineEdit_ || event->type() != QEvent::KeyPress) return false;
   const auto& key = static_cast<const QKeyEvent&>(*event);
-  if (key.text().isEmpty() || isControlKey(key)) return false;
+  if (key.text().isEmpty()) return false;
   const char32_t character = key.text().toUcs4().front();
+  if (editor::typedKey(character, key.modifiers().testFlag(Qt::ControlModifier),
+                       key.modifiers().testFlag(Qt::AltModifier)) == editor::TypedKey::Edits) {
+    return false;
+  }
   // Consumed means discarded: nothing is inserted, without a sound.
   return !editor::keyAccepted(box_, editor::keyCode(character), lineEdit_->text().toStdString());
 }

@@ -11,12 +11,6 @@ constexpr wchar_t kClassName[] = L"ZelborDesignedWindow";
 
 }  // namespace
 
-std::wstring windowTitle(const std::string& caption, bool modified) {
-  std::wstring title = db::wideFromUtf8(caption);
-  if (modified) title += L'*';
-  return title;
-}
-
 SIZE designedWindowSize(int widthTwips, int heightTwips, bool hasMenu, UINT dpi) {
   RECT bounds{0, 0, pixelsFromTwips(widthTwips, dpi), pixelsFromTwips(heightTwips, dpi)};
   AdjustWindowRectExForDpi(&bounds, kDesignedWindowStyle, hasMenu ? TRUE : FALSE, 0, dpi);

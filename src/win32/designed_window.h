@@ -11,9 +11,6 @@ namespace zelbor::win32 {
 // The designed windows have a fixed size and only the title bar's close button.
 inline constexpr DWORD kDesignedWindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU;
 
-// The title bar's text: the caption, marked with "*" while there are unsaved edits.
-std::wstring windowTitle(const std::string& caption, bool modified);
-
 // The outer size of a designed window whose client area below its menu bar (when it has one) is
 // `widthTwips` x `heightTwips` at `dpi`.
 SIZE designedWindowSize(int widthTwips, int heightTwips, bool hasMenu, UINT dpi);

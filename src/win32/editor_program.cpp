@@ -8,18 +8,17 @@
 #include <objbase.h>
 #include <shellapi.h>
 
-#include <cstdlib>
+#include <cstdio>
 #include <exception>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
-#include "db/backup_folder.h"
-#include "db/config_file.h"
 #include "db/file_access.h"
 #include "db/win32_program_folder.h"
 #include "db/win32_text.h"
-#include "editor/install_folder.h"
 #include "editor/messages.h"
+#include "editor/program_options.h"
 #include "editor_session.h"
 
 namespace {
@@ -30,15 +29,29 @@ using namespace zelbor;
 constexpr int kStartFailed = 1;
 constexpr int kUnexpectedError = 70;
 
-// The database path given as the first argument, as file managers pass it for "Open with"; empty
-// when there is none.
-std::string databasePathArgument() {
+// The arguments after the program's name, in UTF-8.
+std::vector<std::string> programArguments() {
+  std::vector<std::string> arguments;
   int count = 0;
-  LPWSTR* arguments = CommandLineToArgvW(GetCommandLineW(), &count);
-  if (arguments == nullptr) return {};
-  std::string path = count > 1 ? db::utf8FromWide(arguments[1]) : std::string();
-  LocalFree(arguments);
-  return path;
+  LPWSTR* wide = CommandLineToArgvW(GetCommandLineW(), &count);
+  if (wide == nullptr) return arguments;
+  for (int i = 1; i < count; ++i) arguments.push_back(db::utf8FromWide(wide[i]));
+  LocalFree(wide);
+  return arguments;
+}
+
+// A command line that does not start the editor is answered on the standard streams when it has
+// them (started from a console or with its output redirected), else in a message box.
+int answer(const editor::ProgramOptions& options) {
+  const HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
+  if (output != nullptr && output != INVALID_HANDLE_VALUE) {
+    return editor::answerProgramOptions(options, stdout, stderr);
+  }
+  const bool usage = options.answer == editor::ProgramOptions::Answer::Usage;
+  MessageBoxW(nullptr, db::wideFromUtf8(editor::programOptionsText(options)).c_str(),
+              db::wideFromUtf8(editor::messages::kApplicationTitle).c_str(),
+              MB_OK | (usage ? MB_ICONWARNING : MB_ICONINFORMATION));
+  return usage ? 2 : 0;
 }
 
 std::string decimalSeparator() {
@@ -47,20 +60,15 @@ std::string decimalSeparator() {
   return db::utf8FromWide(separator);
 }
 
-editor::EditorEnvironment environment() {
-  return {db::programFolder(),
-          editor::gameInstallFolders(std::getenv("WINEPREFIX"), std::getenv("HOME")),
-          decimalSeparator(), db::backupFolderFromEnvironment, db::editorConfigFile()};
-}
-
-int runEditor(int show) {
-  win32::EditorSession session(db::systemFileSystem(), environment());
+int runEditor(int show, const editor::ProgramOptions& options) {
+  win32::EditorSession session(db::systemFileSystem(),
+                               editor::programEnvironment(db::programFolder(), decimalSeparator()));
   if (session.window().window() == nullptr) {
     throw std::runtime_error("The main window could not be made: " +
                              db::systemReason(GetLastError()));
   }
   // The window is shown only once it is filled: a failed start-up has told the user why.
-  switch (session.start(databasePathArgument())) {
+  switch (session.start(options.databasePath)) {
     case editor::StartupOutcome::Cancelled:
       return 0;
     case editor::StartupOutcome::Failed:
@@ -92,9 +100,11 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int show) {
     tellUnexpectedError("COM could not be started on this system.");
     return kUnexpectedError;
   }
+  const editor::ProgramOptions options = editor::readProgramOptions(programArguments());
+  if (options.answer != editor::ProgramOptions::Answer::Start) return answer(options);
   int status = kUnexpectedError;
   try {
-    status = runEditor(show);
+    status = runEditor(show, options);
   } catch (const std::exception& error) {
     tellUnexpectedError(error.what());
   }

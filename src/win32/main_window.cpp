@@ -5,6 +5,7 @@
 #include "backup_dialog.h"
 #include "db/win32_text.h"
 #include "dpi.h"
+#include "editor/window_title.h"
 #include "exchange_dialogs.h"
 #include "find_player_dialog.h"
 #include "forms/main_window_form.h"
@@ -185,33 +186,46 @@ void MainWindow::controlNotified(int id, int code) {
     if (code == STN_CLICKED) editor_->lblCricInfo_Click();
     return;
   }
-  if (control == listControl(ListControl::lstPlayers)) {
-    if (code == LBN_SELCHANGE) editor_->lstPlayers_Click();
-    return;
-  }
-  if (control == listControl(ListControl::cboTeams)) {
-    if (code == CBN_SELCHANGE) editor_->cboTeams_Click();
-    return;
-  }
-  if (isPlayerList(control)) {
-    if (code != CBN_SELCHANGE) return;
-    // Any change the user makes to a player control may add or undo an unsaved edit.
-    editor_->PlayerControl_Change();
-    if (control == listControl(ListControl::cboFace)) editor_->cboFace_Click();
+  if (control == listControl(ListControl::cboTeams)) return teamListNotified(code);
+  for (int i = 0; i < editor::kListControlCount; ++i) {
+    const auto list = static_cast<ListControl>(i);
+    if (control != listControl(list)) continue;
+    const bool listBox = list == ListControl::lstPlayers;
+    if (code == (listBox ? LBN_SELCHANGE : CBN_SELCHANGE)) editor_->ListControl_Click(list);
     return;
   }
   if (code != EN_CHANGE) return;
-  for (int row = 0; row < editor::kAbilityRowCount; ++row) {
-    if (control != textBox(editor::abilityBox(row))) continue;
-    if (row < 4) {
-      editor_->txtBat_Change(row);
-    } else if (row < 8) {
-      editor_->txtBowl_Change(row - 4);
-    } else {
-      editor_->txtField_Change(row - 8);
-    }
+  for (int i = 0; i < editor::kTextBoxCount; ++i) {
+    const auto box = static_cast<TextBox>(i);
+    if (control == textBox(box)) return editor_->TextBox_Change(box);
   }
-  editor_->PlayerControl_Change();
+}
+
+void MainWindow::teamListNotified(int code) {
+  // The list sends no change when the user picks the team already selected; that pick reloads the
+  // team all the same. Some systems send the change after the close-up, so a pick is taken as the
+  // same team's only when the selection is still the one the list dropped down with.
+  switch (code) {
+    case CBN_DROPDOWN:
+      teamPick_ = {TeamPick::Dropped, selectedIndex(ListControl::cboTeams)};
+      break;
+    case CBN_SELCHANGE:
+      teamPick_.stage = TeamPick::None;
+      editor_->ListControl_Click(ListControl::cboTeams);
+      break;
+    case CBN_SELENDOK:
+      if (teamPick_.stage == TeamPick::Dropped) teamPick_.stage = TeamPick::Picked;
+      break;
+    case CBN_CLOSEUP: {
+      const bool pickedAgain = teamPick_.stage == TeamPick::Picked &&
+                               teamPick_.droppedAt == selectedIndex(ListControl::cboTeams);
+      teamPick_.stage = TeamPick::None;
+      if (pickedAgain) editor_->ListControl_Click(ListControl::cboTeams);
+      break;
+    }
+    default:
+      break;
+  }
 }
 
 void MainWindow::forward(void (Editor::*handler)()) {
@@ -224,17 +238,6 @@ HWND MainWindow::textBox(TextBox box) const {
 
 HWND MainWindow::listControl(ListControl list) const {
   return controls_->control(editor::designName(list));
-}
-
-bool MainWindow::isPlayerList(HWND control) const {
-  for (int i = 0; i < editor::kListControlCount; ++i) {
-    const auto list = static_cast<ListControl>(i);
-    if (list != ListControl::cboTeams && list != ListControl::lstPlayers &&
-        control == listControl(list)) {
-      return true;
-    }
-  }
-  return false;
 }
 
 std::unique_ptr<editor::BackupChooser> MainWindow::backupChooser() {
@@ -258,7 +261,7 @@ void MainWindow::closeMainWindow() {
 }
 
 void MainWindow::showTitle() {
-  SetWindowTextW(window(), windowTitle(caption_, modified_).c_str());
+  SetWindowTextW(window(), db::wideFromUtf8(editor::windowTitle(caption_, modified_)).c_str());
 }
 
 void MainWindow::setCaption(const std::string& caption) {
@@ -351,9 +354,8 @@ void MainWindow::setPlayerControlsEnabled(bool enabled) {
   for (int i = 0; i < editor::kTextBoxCount; ++i) {
     EnableWindow(textBox(static_cast<TextBox>(i)), enabled ? TRUE : FALSE);
   }
-  for (int i = 0; i < editor::kListControlCount; ++i) {
-    HWND list = listControl(static_cast<ListControl>(i));
-    if (isPlayerList(list)) EnableWindow(list, enabled ? TRUE : FALSE);
+  for (const ListControl list : editor::kPlayerLists) {
+    EnableWindow(listControl(list), enabled ? TRUE : FALSE);
   }
 }
 

@@ -66,12 +66,12 @@ class MainWindow final : public DesignedWindow,
   void fitToMonitor();
   HMENU createMenuBar();
   void controlNotified(int id, int code);
+  void teamListNotified(int code);
   void menuChosen(int id);
   // Runs an editor handler, once an editor is attached.
   void forward(void (editor::Editor::*handler)());
   HWND textBox(editor::TextBox box) const;
   HWND listControl(editor::ListControl list) const;
-  bool isPlayerList(HWND control) const;
   void showTitle();
   SIZE contentSize() const;
 
@@ -87,6 +87,11 @@ class MainWindow final : public DesignedWindow,
   // Set while the editor changes a control: the control's notifications are not the user's.
   bool updating_ = false;
   HWND lastFocus_ = nullptr;
+  // Where a pick in the team list's drop-down stands, and the team selected when it dropped down.
+  struct TeamPick {
+    enum Stage { None, Dropped, Picked } stage = None;
+    int droppedAt = -1;
+  } teamPick_;
   std::string caption_;
   bool modified_ = false;
 };

@@ -2,39 +2,24 @@
 
 #include <windows.h>
 
-#include <array>
 #include <cstddef>
-#include <string>
-#include <string_view>
 
-#include "editor/main_view.h"
+#include "editor/questions.h"
 
 namespace zelbor::win32 {
 
-// The editor's questions and messages as message boxes with the program's title, owned by the
-// window in use.
-class MessageBoxPrompts final : public editor::Prompts {
+// The editor's questions as message boxes with the program's title, owned by the window in use.
+class MessageBoxPrompts final : public editor::QuestionPrompts {
  public:
   // `mainWindow` owns the boxes while no other window of the program is active; null before it
   // exists.
   explicit MessageBoxPrompts(HWND mainWindow = nullptr) : mainWindow_(mainWindow) {}
   void setMainWindow(HWND mainWindow) { mainWindow_ = mainWindow; }
 
-  editor::Answer askYesNo(const std::string& text) override;
-  editor::Answer askYesNoDefaultNo(const std::string& text) override;
-  editor::SaveChoice askSaveChanges(const std::string& text) override;
-  void tell(const std::string& text, editor::MessageIcon icon) override;
-  editor::TeamChangedChoice askAboutChangedTeam(const std::string& text) override;
+ protected:
+  std::size_t ask(const editor::Question& question) override;
 
  private:
-  int show(const std::string& text, UINT style) const;
-  // A warning box with three buttons so captioned; the index of the one chosen, the last when the
-  // box is dismissed.
-  std::size_t chooseOfThree(const std::string& text,
-                            const std::array<std::string_view, 3>& captions,
-                            UINT defaultButton) const;
-  HWND owner() const;
-
   HWND mainWindow_;
 };
 

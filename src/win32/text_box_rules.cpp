@@ -52,9 +52,8 @@ std::wstring clipboardText(HWND edit) {
   return text;
 }
 
-bool controlHeld() {
-  // Ctrl+Alt is AltGr on some keyboards, which types ordinary characters.
-  return (GetKeyState(VK_CONTROL) & 0x8000) != 0 && (GetKeyState(VK_MENU) & 0x8000) == 0;
+bool keyDown(int key) {
+  return (GetKeyState(key) & 0x8000) != 0;
 }
 
 LRESULT CALLBACK rulesProcedure(HWND edit, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
@@ -66,8 +65,6 @@ LRESULT CALLBACK rulesProcedure(HWND edit, UINT message, WPARAM wParam, LPARAM l
       // A refusal stays on screen until the user's next key.
       hideRefusal(edit);
       const auto unit = static_cast<wchar_t>(wParam);
-      // Control codes (Backspace, Enter, Ctrl+letters) and the space pass every filter.
-      if (unit <= L' ' || unit == 127 || controlHeld()) break;
       if (IS_HIGH_SURROGATE(unit)) {
         pending.high = unit;
         return 0;
@@ -76,11 +73,14 @@ LRESULT CALLBACK rulesProcedure(HWND edit, UINT message, WPARAM wParam, LPARAM l
       if (IS_LOW_SURROGATE(unit) && pending.high != 0) typed.push_back(pending.high);
       pending.high = 0;
       typed.push_back(unit);
-      const std::string utf8 = db::utf8FromWide(typed);
-      // The key filter looks at the character's single-byte code; a refused key is dropped quietly.
       const char32_t character = typed.size() == 2
                                      ? 0x10000 + ((typed[0] - 0xD800) << 10) + (typed[1] - 0xDC00)
                                      : typed[0];
+      if (editor::typedKey(character, keyDown(VK_CONTROL), keyDown(VK_MENU)) ==
+          editor::TypedKey::Edits) {
+        break;
+      }
+      // The key filter looks at the character's single-byte code; a refused key is dropped quietly.
       if (!editor::keyAccepted(box, editor::keyCode(character), editText(edit))) return 0;
       insertChecked(edit, box, typed);
       return 0;

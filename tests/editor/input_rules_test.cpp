@@ -45,6 +45,30 @@ TEST(InputRules, KeyFiltersDiscardWhatTheBoxCannotTake) {
   }
 }
 
+// Editing keys pass every rule; every character typed, the space among them, is an insertion.
+TEST(InputRules, WhichTypedKeysEditAndWhichInsert) {
+  const struct {
+    char32_t typed;
+    bool control;
+    bool alt;
+    TypedKey kind;
+  } cases[] = {
+      {U'\b', false, false, TypedKey::Edits},     {U'\r', false, false, TypedKey::Edits},
+      {U'\x16', true, false, TypedKey::Edits},    {U'\x7F', false, false, TypedKey::Edits},
+      {U'v', true, false, TypedKey::Edits},       {U' ', false, false, TypedKey::Inserts},
+      {U'7', false, false, TypedKey::Inserts},    {U'a', false, true, TypedKey::Inserts},
+      {U'\u20AC', true, true, TypedKey::Inserts}, {U'\u4E2D', false, false, TypedKey::Inserts},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(typedKey(c.typed, c.control, c.alt), c.kind)
+        << static_cast<int>(c.typed) << " ctrl " << c.control << " alt " << c.alt;
+  }
+  // A typed space passes the key filter and is then held to the greatest length.
+  EXPECT_TRUE(keyAccepted(txtBat(0), ' ', "12"));
+  EXPECT_FALSE(checkInsertion(txtBat(0), " ", "12", 2).refusal.empty());
+  EXPECT_TRUE(checkInsertion(txtBat(0), " ", "1", 1).refusal.empty());
+}
+
 TEST(InputRules, GreatestLengths) {
   const std::pair<TextBox, int> cases[] = {
       {txtBat(0), 2},           {txtField(4), 2},           {txtShirt(1), 0},

@@ -80,7 +80,7 @@ TEST_F(MainWindowTest, CaptionsAndPlacesFollowTheDesign) {
   EXPECT_EQ(window.minimumSize(), window.maximumSize());
   EXPECT_FALSE(window.windowFlags() & Qt::WindowMinimizeButtonHint);
   EXPECT_FALSE(window.windowFlags() & Qt::WindowMaximizeButtonHint);
-  EXPECT_EQ(window.windowTitle().toStdString(), databasePath + "[*]");
+  EXPECT_EQ(window.windowTitle().toStdString(), databasePath);
 
   EXPECT_TRUE(control<QLabel>("Label2(0)")->font().bold());
   EXPECT_TRUE(control<QLabel>("Label4(3)")->wordWrap());
@@ -458,7 +458,7 @@ TEST_F(MainWindowTest, BrowsingEveryPlayerOfEveryTeamMarksNoEdit) {
     for (int row = 0; row < players->count(); ++row) {
       players->setCurrentRow(row);
       EXPECT_FALSE(editor.hasUnsavedEdits()) << "team " << team + 1 << ", row " << row + 1;
-      EXPECT_FALSE(window.isWindowModified()) << "team " << team + 1 << ", row " << row + 1;
+      EXPECT_FALSE(titleMarked(window)) << "team " << team + 1 << ", row " << row + 1;
     }
   }
   EXPECT_TRUE(prompts.questions.empty());
@@ -478,7 +478,7 @@ TEST_F(MainWindowTest, BrowsingEveryPlayerOfEveryTeamMarksNoEdit) {
   putPlayer(expected, 1, 9, savedAsDesigned(playerAt(before, 1, 9)));
   ASSERT_NE(expected, before) << "the sample must hold a player a save tidies";
   EXPECT_EQ(readFileBytes(databasePath), expected);
-  EXPECT_FALSE(window.isWindowModified());
+  EXPECT_FALSE(titleMarked(window));
 }
 
 TEST_F(MainWindowTest, TheFacePictureFollowsThePick) {

@@ -76,6 +76,27 @@ TEST(MessageBoxPrompts, AsksWithYesAndNoUnderTheProgramsTitle) {
   }
 }
 
+// Only a Cancel button (or a notice's one button) answers Escape and the title bar's close button.
+TEST(MessageBoxPrompts, EscapeAndCloseLeaveAYesNoQuestionOpen) {
+  QWidget mainWindow;
+  ui::MessageBoxPrompts prompts(&mainWindow);
+  bool openAfterEscape = false;
+  bool closeButtonShown = true;
+  const ModalWatcher watcher("", [&](QWidget* window) {
+    auto* box = qobject_cast<QMessageBox*>(window);
+    QTest::keyClick(box, Qt::Key_Escape);
+    QTest::keyClick(box->focusWidget(), Qt::Key_Escape);
+    box->close();
+    openAfterEscape = box->isVisible();
+    closeButtonShown = box->windowFlags().testFlag(Qt::WindowCloseButtonHint);
+    box->button(QMessageBox::Yes)->click();
+  });
+  EXPECT_EQ(prompts.askYesNo("Go on?"), editor::Answer::Yes);
+  EXPECT_EQ(watcher.runs(), 1);
+  EXPECT_TRUE(openAfterEscape);
+  EXPECT_FALSE(closeButtonShown);
+}
+
 TEST(MessageBoxPrompts, TellsWithOneOkButtonAndTheIconAsked) {
   QWidget mainWindow;
   ui::MessageBoxPrompts prompts(&mainWindow);

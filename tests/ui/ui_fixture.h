@@ -57,6 +57,11 @@ QRect pixelRect(const forms::TwipsRect& twips, double logicalDpi = ui::screenLog
 // The caption a control shows: a label's or button's text, a frame's title.
 QString captionOf(const QWidget* control);
 
+// Whether the window's title carries the unsaved-edits mark.
+inline bool titleMarked(const QWidget& window) {
+  return window.windowTitle().endsWith('*');
+}
+
 // Expected caption and place of a control, as designed.
 struct LayoutCheck {
   std::string name;

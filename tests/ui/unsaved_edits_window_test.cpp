@@ -76,7 +76,7 @@ class AskedWindowTest : public UnsavedEditsWindowTest,
       EXPECT_EQ(readFileBytes(databasePath), sample);
       EXPECT_EQ(teams()->currentIndex(), 0);
       EXPECT_EQ(box(TextBox::txtRealName)->text(), "Edited Name");
-      EXPECT_TRUE(window.isWindowModified());
+      EXPECT_TRUE(titleMarked(window));
     }
   }
 
@@ -88,14 +88,14 @@ class AskedWindowTest : public UnsavedEditsWindowTest,
     const QString shown = box(TextBox::txtRealName)->text();
     EXPECT_EQ(shown.toStdString(), GetParam() == SaveChoice::Save ? "Edited Name" : originalName);
     EXPECT_EQ(players()->item(0)->text(), shown);
-    EXPECT_FALSE(window.isWindowModified());
+    EXPECT_FALSE(titleMarked(window));
   }
 
   void SetUp() override {
     teamOne = teams()->currentText();
     originalName = fileName(1, 1);
     typeName("Edited Name");
-    ASSERT_TRUE(window.isWindowModified());
+    ASSERT_TRUE(titleMarked(window));
     prompts.saveChoices = {GetParam()};
   }
 
@@ -108,7 +108,7 @@ TEST_P(AskedWindowTest, ChoosingAnotherTeam) {
   QTest::keyClick(teams(), Qt::Key_Down);
   expectAnswerFollowed(teams()->currentIndex() == 1 && editor.loadedTeam() == 2);
   if (GetParam() != SaveChoice::Cancel) {
-    EXPECT_FALSE(window.isWindowModified());
+    EXPECT_FALSE(titleMarked(window));
   }
 }
 
@@ -192,22 +192,22 @@ TEST_F(UnsavedEditsWindowTest, TheTitleMarksUnsavedEditsUntilTheyAreSaved) {
   window.show();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
   const QString title = window.windowTitle();
-  EXPECT_FALSE(window.isWindowModified());
+  EXPECT_FALSE(titleMarked(window));
   QLineEdit* timing = box(editor::txtBat(0));
   const QString shown = timing->text();
   timing->setFocus();
   timing->end(false);
   QTest::keyClick(timing, Qt::Key_Backspace);
-  EXPECT_TRUE(window.isWindowModified());
+  EXPECT_TRUE(titleMarked(window));
   QTest::keyClicks(timing, shown.right(1));
-  EXPECT_FALSE(window.isWindowModified()) << "typed back as it was";
+  EXPECT_FALSE(titleMarked(window)) << "typed back as it was";
   auto* hats = control<QComboBox>("cboHat");
   hats->setFocus();
   QTest::keyClick(hats, hats->currentIndex() == 0 ? Qt::Key_Down : Qt::Key_Up);
-  EXPECT_TRUE(window.isWindowModified());
+  EXPECT_TRUE(titleMarked(window));
   EXPECT_TRUE(prompts.questions.empty());
   QTest::keyClick(hats, Qt::Key_S, Qt::ControlModifier);
-  EXPECT_FALSE(window.isWindowModified());
+  EXPECT_FALSE(titleMarked(window));
   EXPECT_EQ(window.windowTitle(), title);
 }
 
@@ -297,7 +297,7 @@ TEST_F(UnsavedEditsWindowTest, FindingAPlayerOfTheSameTeamAsksNothing) {
   EXPECT_EQ(players()->currentRow(), 3);
   EXPECT_EQ(box(TextBox::txtRealName)->text().toStdString(), wanted);
   EXPECT_TRUE(players()->item(0)->text().endsWith("Edited Name"));
-  EXPECT_TRUE(window.isWindowModified());
+  EXPECT_TRUE(titleMarked(window));
   EXPECT_EQ(readFileBytes(databasePath), sample);
 }
 
@@ -329,7 +329,7 @@ TEST_F(UnsavedEditsWindowTest, APastedTabOrLineBreakIsRefusedWhole) {
     EXPECT_EQ(target->text(), shown) << c.pasted;
     EXPECT_EQ(QToolTip::text().toStdString(), c.refusal);
   }
-  EXPECT_FALSE(window.isWindowModified());
+  EXPECT_FALSE(titleMarked(window));
   control<QAction>("mnuSave")->trigger();
   EXPECT_EQ(readFileBytes(databasePath), sample);
 }
@@ -345,14 +345,14 @@ TEST_F(UnsavedEditsWindowTest, MergeShowsTheFilesChangesAndTheEditsUnsaved) {
   EXPECT_EQ(box(TextBox::txtRealName)->text(), "Merged Name");
   EXPECT_EQ(box(editor::txtBat(0))->text().toInt(), filePlayer(1, 2).battingAbilities[0]);
   EXPECT_EQ(players()->currentRow(), 1);
-  EXPECT_TRUE(window.isWindowModified());
+  EXPECT_TRUE(titleMarked(window));
 
   players()->setCurrentRow(0);
   EXPECT_EQ(box(editor::txtBat(0))->text().toInt(), filePlayer(1, 1).battingAbilities[0]);
   QTest::keyClick(box(TextBox::txtRealName), Qt::Key_S, Qt::ControlModifier);
   EXPECT_EQ(fileName(1, 2), "Merged Name");
   EXPECT_EQ(filePlayer(1, 3).battingAbilities[0], playerAt(changed, 1, 3).battingAbilities[0]);
-  EXPECT_FALSE(window.isWindowModified());
+  EXPECT_FALSE(titleMarked(window));
 }
 
 // Merge and Save write what Reload Team, the same edit typed again and Save write: the renamed
@@ -387,7 +387,7 @@ TEST_F(UnsavedEditsWindowTest, MergeAndSaveWriteWhatReloadAndTheSameEditTypedAga
   typeName("Merged Name");
   save();
   EXPECT_EQ(readFileBytes(databasePath), merged);
-  EXPECT_FALSE(window.isWindowModified());
+  EXPECT_FALSE(titleMarked(window));
 }
 
 TEST_F(UnsavedEditsWindowTest, ThePlayerListShowsTheNameAsTypedAndMarksEditedPlayers) {

@@ -7,12 +7,6 @@
 namespace zelbor::win32 {
 namespace {
 
-TEST(DesignedWindow, TitleMarksUnsavedEdits) {
-  EXPECT_EQ(windowTitle("C:\\Spiele\\\xC3\x84rger\\TeamAndPlayerInfo.bag", false),
-            L"C:\\Spiele\\\u00C4rger\\TeamAndPlayerInfo.bag");
-  EXPECT_EQ(windowTitle("C:\\a[*].bag", true), L"C:\\a[*].bag*");
-}
-
 TEST(DesignedWindow, ClientAreaIsTheDesignedSizeAtEachDpi) {
   for (const UINT dpi : {96U, 144U, 192U}) {
     const SIZE outer = designedWindowSize(3000, 4500, true, dpi);

@@ -13,13 +13,27 @@ namespace {
 
 class EditorProgram {
  public:
-  explicit EditorProgram(const std::string& databasePath) {
+  explicit EditorProgram(const std::string& databasePath)
+      : EditorProgram(L"\"" + db::wideFromUtf8(databasePath) + L"\"") {}
+  // With `errors`, its standard output and error go to that file.
+  explicit EditorProgram(const std::wstring& arguments, const std::string& errors = {}) {
     // The program lies beside the tests.
-    std::wstring command = L"zelbor-editor.exe \"" + db::wideFromUtf8(databasePath) + L"\"";
+    std::wstring command = L"zelbor-editor.exe " + arguments;
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
-    started_ = CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                              &startup, &process_) != 0;
+    HANDLE stream = INVALID_HANDLE_VALUE;
+    if (!errors.empty()) {
+      SECURITY_ATTRIBUTES inherited{sizeof inherited, nullptr, TRUE};
+      stream = CreateFileW(db::wideFromUtf8(errors).c_str(), GENERIC_WRITE, FILE_SHARE_READ,
+                           &inherited, CREATE_ALWAYS, 0, nullptr);
+      startup.dwFlags = STARTF_USESTDHANDLES;
+      startup.hStdOutput = stream;
+      startup.hStdError = stream;
+    }
+    started_ =
+        CreateProcessW(nullptr, command.data(), nullptr, nullptr, errors.empty() ? FALSE : TRUE, 0,
+                       nullptr, nullptr, &startup, &process_) != 0;
+    if (stream != INVALID_HANDLE_VALUE) CloseHandle(stream);
   }
   EditorProgram(const EditorProgram&) = delete;
   EditorProgram& operator=(const EditorProgram&) = delete;
@@ -56,6 +70,21 @@ TEST(EditorProgram, AFailedStartIsToldInAMessageBox) {
   EXPECT_NE(windowText(GetDlgItem(box, 0xFFFF)).find(missing), std::string::npos);
   click(box, IDOK);
   EXPECT_EQ(program.exitStatus(), 1U);
+}
+
+// The command line both editor programs read: a wrong one is answered with the help.
+TEST(EditorProgram, AWrongCommandLineIsToldWithTheHelp) {
+  const testing::TempDir dir;
+  const std::string errors = dir.file("errors.txt");
+  {
+    const EditorProgram program(std::wstring(L"one.bag two.bag"), errors);
+    ASSERT_TRUE(program.started());
+    EXPECT_EQ(program.exitStatus(), 2U);
+  }
+  const std::vector<db::Byte> written = testing::readFileBytes(errors);
+  const std::string text(written.begin(), written.end());
+  EXPECT_NE(text.find("Open one database at a time."), std::string::npos) << text;
+  EXPECT_NE(text.find("Usage: zelbor-editor"), std::string::npos) << text;
 }
 
 // The standard database, written in `dir`; its path.

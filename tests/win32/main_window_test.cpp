@@ -190,6 +190,32 @@ TEST_F(MainWindowTest, PickedTeamsAndPlayersAreShownWithoutAnEditMarked) {
   EXPECT_EQ(title(), databasePath_ + "*");
 }
 
+// The list sends no change for the team already selected; picking it again reloads it all the
+// same, after the question any other team asks.
+TEST_F(MainWindowTest, PickingTheSelectedTeamAgainReloadsIt) {
+  HWND teams = control("cboTeams");
+  type(box(TextBox::txtRealName), "Q");
+  SendMessageW(teams, CB_SHOWDROPDOWN, TRUE, 0);
+  {
+    BoxAnswerer answerer([](HWND box, HWND) { click(box, IDNO); });
+    SendMessageW(teams, WM_KEYDOWN, VK_RETURN, 0);
+    EXPECT_EQ(answerer.seen().buttons, (std::vector<std::string>{"&Save", "&Discard", "&Cancel"}));
+  }
+  EXPECT_EQ(session_.window().text(TextBox::txtRealName), "T1 Player 1");
+  EXPECT_EQ(title(), databasePath_);
+
+  // Another team picked in the drop-down loads once; closing it with Escape picks nothing.
+  SendMessageW(teams, CB_SHOWDROPDOWN, TRUE, 0);
+  SendMessageW(teams, WM_KEYDOWN, VK_DOWN, 0);
+  SendMessageW(teams, WM_KEYDOWN, VK_RETURN, 0);
+  EXPECT_EQ(session_.editor().loadedTeam(), 2);
+  type(box(TextBox::txtRealName), "Q");
+  SendMessageW(teams, CB_SHOWDROPDOWN, TRUE, 0);
+  SendMessageW(teams, WM_KEYDOWN, VK_ESCAPE, 0);
+  EXPECT_EQ(title(), databasePath_ + "*");
+  EXPECT_EQ(session_.window().text(TextBox::txtRealName), "Q");
+}
+
 TEST_F(MainWindowTest, ATeamWithoutPlayersDisablesThePlayersControls) {
   pick(control("cboTeams"), false, 2);
   EXPECT_EQ(SendMessageW(control("lstPlayers"), LB_GETCOUNT, 0, 0), 0);

@@ -63,6 +63,16 @@ TEST(MessageBoxPrompts, YesNoQuestionsAndTheirDefaults) {
     EXPECT_EQ(answerer.seen().defaultButton, IDNO);
   }
   {
+    // Without a Cancel button, Escape answers nothing: the box stays until Yes or No.
+    BoxAnswerer answerer([](HWND box, HWND focus) {
+      PostMessageW(focus, WM_KEYDOWN, VK_ESCAPE, 1);
+      escape(box, focus);
+      Sleep(100);
+      click(box, IDYES);
+    });
+    EXPECT_EQ(prompts.askYesNo("Go on?"), editor::Answer::Yes);
+  }
+  {
     BoxAnswerer answerer([](HWND box, HWND) { click(box, IDOK); });
     prompts.tell("Saved", editor::MessageIcon::Information);
     EXPECT_EQ(answerer.seen().buttons.size(), 1U);

@@ -88,6 +88,8 @@ TEST_F(TextBoxRulesTest, TypedCharactersPassTheBoxsKeyFilter) {
   } cases[] = {
       {editor::txtBat(0), "", L"7a-5", "75"},
       {editor::txtBat(0), "", L"123", "12"},  // two digits at most
+      {editor::txtBat(0), "", L"1 ", "1 "},   // the space passes the filter
+      {editor::txtBat(0), "12", L" ", "12"},  // and is held to the greatest length
       {TextBox::txtDOB, "", L"12/x3", "12/3"},
       {TextBox::txtRealName, "", L"Zo\u00E9", "Zo\xC3\xA9"},
       {TextBox::txtRealName, "", L"\u0141", ""},          // no byte in the code page
