@@ -35,8 +35,7 @@ ExitStatus listBackups(const CommandContext& context, const std::string& path) {
                            differenceFromNow(context, entry.path, now.value()), entry.path});
   }
   if (entries.value().empty()) {
-    context.err << "No backups of \"" << path << "\" yet; they are kept in \""
-                << folder.value().path() << "\".\n";
+    context.err << wording::noBackupsYet(path, folder.value().path()) << "\n";
   }
   return ExitStatus::Success;
 }

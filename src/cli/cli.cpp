@@ -29,7 +29,7 @@ ExitStatus runGuarded(const Command& command, std::ostream& err) {
   try {
     return command.run();
   } catch (const std::exception& error) {
-    err << "zelbor-db stopped on an unexpected error: " << error.what() << "\n";
+    err << wording::unexpectedError(error.what()) << "\n";
     return ExitStatus::UnexpectedError;
   }
 }
@@ -82,7 +82,7 @@ int runCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
     // usage.
     if (app.exit(error, out, err) != 0) return static_cast<int>(ExitStatus::UsageError);
     if (out.flush()) return static_cast<int>(ExitStatus::Success);
-    err << kOutputFailure << "\n";
+    err << wording::kOutputFailure << "\n";
     return static_cast<int>(ExitStatus::FileError);
   }
 
@@ -96,7 +96,7 @@ int runCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
   const bool printed = status == ExitStatus::Success || status == ExitStatus::Findings ||
                        status == ExitStatus::InvalidInput;
   if (printed && !out.flush()) {
-    err << kOutputFailure << "\n";
+    err << wording::kOutputFailure << "\n";
     return static_cast<int>(ExitStatus::FileError);
   }
   return static_cast<int>(status);

@@ -62,8 +62,7 @@ ExitStatus reportWalkError(const CommandContext& context, const db::WalkOutcome&
 ExitStatus reportWriteOutcome(const CommandContext& context, const db::WriteOutcome& outcome) {
   if (outcome.ok()) return ExitStatus::Success;
   if (outcome.failure == db::WriteFailure::BackupFailed) {
-    context.err << outcome.error->message << "\n"
-                << "Give --no-backup to write without a backup.\n";
+    context.err << outcome.error->message << "\n" << wording::kWriteWithoutBackupHint << "\n";
     return ExitStatus::FileError;
   }
   if (outcome.everyTeamWritten()) return reportLaterStepFailure(context, outcome.error->message);
@@ -72,15 +71,13 @@ ExitStatus reportWriteOutcome(const CommandContext& context, const db::WriteOutc
 }
 
 ExitStatus reportLaterStepFailure(const CommandContext& context, const std::string& reason) {
-  context.err << reason << "\n"
-              << "The file was written; only this later step failed. Running the command again "
-                 "would apply it a second time.\n";
+  context.err << reason << "\n" << wording::kLaterStepFailed << "\n";
   return ExitStatus::WrittenButLaterStepFailed;
 }
 
 ExitStatus flushReportOfWrite(const CommandContext& context) {
   if (context.out.flush()) return ExitStatus::Success;
-  return reportLaterStepFailure(context, kOutputFailure);
+  return reportLaterStepFailure(context, wording::kOutputFailure);
 }
 
 namespace {

@@ -8,12 +8,11 @@
 
 #include "db/backups.h"
 #include "db/database.h"
+#include "command_line_wording.h"
 #include "db/team_walk.h"
 #include "exit_status.h"
 
 namespace zelbor::cli {
-
-inline constexpr char kOutputFailure[] = "Cannot write to standard output.";
 
 // What a command works with: the output streams, the files, and the program's folder, where the
 // list files are unless --lists names another.

@@ -25,11 +25,11 @@ struct ExportOptions {
 
 ExitStatus exportPlayers(const CommandContext& context, const ExportOptions& options) {
   if (options.byteOrderMark && options.format != "csv") {
-    context.err << "--bom applies to CSV only.\n";
+    context.err << wording::kByteOrderMarkCsvOnly << "\n";
     return ExitStatus::UsageError;
   }
   if (options.format == "xlsx" && options.output.empty()) {
-    context.err << "xlsx needs --output FILE.\n";
+    context.err << wording::kXlsxNeedsOutput << "\n";
     return ExitStatus::UsageError;
   }
   // Refused before the work whose output it would be.

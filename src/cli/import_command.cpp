@@ -45,7 +45,7 @@ std::variant<std::string, ExitStatus> readInput(const CommandContext& context,
       text.append(chunk.data(), static_cast<std::size_t>(context.standardInput->gcount()));
     }
     if (context.standardInput->bad()) {
-      context.err << "Cannot read the standard input.\n";
+      context.err << wording::kStandardInputUnreadable << "\n";
       return ExitStatus::FileError;
     }
     if (auto refusal = inputSizeRefusal("the standard input", text.size())) {
@@ -67,16 +67,10 @@ std::variant<std::string, ExitStatus> readInput(const CommandContext& context,
 void printReading(const CommandContext& context, const std::string& input,
                   const ImportSource& source) {
   if (const std::string reading = readingDescription(source); !reading.empty()) {
-    context.err << (input == kStandardInput ? "The standard input" : input) << ": read as "
-                << reading << ".\n";
+    context.err << wording::readAs(input, input == kStandardInput, reading) << "\n";
   }
   if (source.notCarried > 0) {
-    context.err << input << ": "
-                << (source.notCarried == 1 ? "the 1 difference listed as beyond a patch"
-                                           : "the " + std::to_string(source.notCarried) +
-                                                 " differences listed as beyond a patch")
-                << " (team names, player counts, lineups, other bytes) "
-                << (source.notCarried == 1 ? "is" : "are") << " not imported.\n";
+    context.err << wording::notCarried(input, source.notCarried) << "\n";
   }
 }
 
@@ -90,20 +84,9 @@ std::variant<std::vector<int>, ExitStatus> writeTeams(const CommandContext& cont
                   writePolicy(context, database.databasePath(), db::BackupOperation::Import));
   if (!applied.outcome.ok()) return reportWriteOutcome(context, applied.outcome);
   if (!applied.changedOnDisk) return applied.written;
-  context.err << "\"" << database.databasePath() << "\": team " << *applied.changedOnDisk
-              << " changed while the input was being checked, so the import wrote nothing to "
-              << db::teamList(applied.left) << "; "
-              << (applied.written.empty()
-                      ? "nothing was written"
-                      : db::teamList(applied.written) +
-                            (applied.written.size() == 1 ? " was written" : " were written"))
-              << ". Run the import again.\n";
+  context.err << changedDuringImport(database.databasePath(), applied) << " "
+              << wording::kImportAgain << "\n";
   return applied.written;
-}
-
-// "1 field", "3 fields".
-std::string counted(std::size_t count, const std::string& noun) {
-  return std::to_string(count) + " " + noun + (count == 1 ? "" : "s");
 }
 
 // Each change to the teams `teams` and a summary of them.
@@ -117,20 +100,18 @@ void printPlan(std::ostream& out, const ImportPlan& plan, std::span<const int> t
     writeRow(out, {std::to_string(change.team), std::to_string(change.slot), change.field,
                    change.before, change.after});
   }
-  out << counted(fields, "field") << " of " << counted(players.size(), "player") << " in "
-      << counted(teams.size(), "team") << (dryRun ? " would change" : " changed") << ".\n";
+  out << wording::importSummary(fields, players.size(), teams.size(), dryRun) << "\n";
 }
 
 ExitStatus importInput(const CommandContext& context, const ImportOptions& options) {
   const std::optional<TableFormat> format = formatOf(options);
   if (!format) {
-    context.err << "Give --format " << formatNames() << ": the format of \"" << options.input
-                << "\" cannot be told from its name.\n";
+    context.err << wording::formatNotTold(formatNames(), options.input) << "\n";
     return ExitStatus::UsageError;
   }
   if (const std::string lacking = lackingFormatReason(std::string(formatName(*format)));
       !lacking.empty()) {
-    context.err << "Cannot import \"" << options.input << "\": " << lacking << ".\n";
+    context.err << wording::cannotImport(options.input, lacking) << "\n";
     return ExitStatus::UsageError;
   }
   std::optional<db::Database> database = openDatabase(context, options.path);
@@ -153,8 +134,7 @@ ExitStatus importInput(const CommandContext& context, const ImportOptions& optio
   if (!walk.ok()) return reportWalkError(context, walk);
   if (const auto* problems = std::get_if<CellProblems>(&preview.plan)) {
     for (const std::string& line : problemLines(*problems)) context.err << line << "\n";
-    context.err << "Nothing was written: " << counted(problems->count, "cell") << " of "
-                << options.input << (problems->count == 1 ? " is" : " are") << " invalid.\n";
+    context.err << wording::invalidCells(problems->count, options.input) << "\n";
     return ExitStatus::InvalidInput;
   }
   const ImportPlan& changes = std::get<ImportPlan>(preview.plan);

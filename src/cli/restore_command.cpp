@@ -3,6 +3,7 @@
 
 #include "commands.h"
 #include "db/backups.h"
+#include "db/refusals.h"
 #include "db/restore.h"
 #include "exchange/database_diff.h"
 #include "exchange/text_output.h"
@@ -29,8 +30,7 @@ db::Result<std::string> newestBackup(const CommandContext& context, const std::s
   const db::Result<std::vector<db::BackupEntry>> entries = backups.list(path);
   if (!entries) return entries.error();
   if (entries.value().empty()) {
-    return db::FileError{path, "There is no backup of \"" + path + "\" in \"" +
-                                   folder.value().path() + "\" to restore."};
+    return db::noBackupRefusal(path, folder.value().path());
   }
   return entries.value().front().path;
 }

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "database.h"
+#include "refusals.h"
 
 namespace zelbor::db {
 namespace {
@@ -64,16 +65,13 @@ std::unique_ptr<File> Database::beginWrite(WriteOutcome& outcome) const {
   const Result<bool> locked = takeWritersLock(*file);
   if (!locked) return refuse(WriteFailure::FileError, locked.error());
   if (!locked.value()) {
-    return refuse(WriteFailure::AnotherWriter,
-                  {databasePath_.utf8(), cannot + "another program is writing it."});
+    return refuse(WriteFailure::AnotherWriter, anotherWriterRefusal(databasePath_));
   }
   // Root may open a file without write permission bits for writing; the mark is still meant.
   const Result<bool> readOnly = fileSystem_->isReadOnly(databasePath_);
   if (!readOnly) return refuse(WriteFailure::FileError, readOnly.error());
   if (readOnly.value()) {
-    return refuse(WriteFailure::FileError,
-                  {databasePath_.utf8(), cannot + "it is read-only (no write permission bits, a read-only "
-                                           "mount or an immutable file)."});
+    return refuse(WriteFailure::FileError, readOnlyRefusal(databasePath_));
   }
   const Result<FileStatus> status = file->status();
   if (!status) return refuse(WriteFailure::FileError, status.error());
@@ -87,12 +85,8 @@ bool Database::writeTeamArea(File& file, const TeamAreaWrite& write, std::span<c
                              TeamWrite& state, WriteOutcome& outcome) const {
   const int team = write.team;
   if (!holdsOnlyOurBytes(write, onDisk)) {
-    return outcome.fail(
-        WriteFailure::TeamChangedOnDisk,
-        {databasePath_.utf8(), "Cannot write \"" + databasePath_.utf8() + "\": team " + std::to_string(team) +
-                            "'s players in the file were changed by another "
-                            "program since they were read."},
-        team);
+    return outcome.fail(WriteFailure::TeamChangedOnDisk, teamChangedRefusal(databasePath_, team),
+                        team);
   }
   if (write.wanted.size() != kPlayerAreaSize) {
     return outcome.fail(

@@ -86,11 +86,6 @@ Result<bool> namesDatabase(FileSystem& fileSystem, const Path& path, const Path&
                                     "\" is the database, so nothing was written."};
 }
 
-FileError databaseAsOutput(const Path& path, const Path& database) {
-  return {path.utf8(), "Cannot write \"" + path.utf8() + "\": it is the database \"" +
-                           database.utf8() + "\" itself, so nothing was written."};
-}
-
 Result<void> replaceFile(FileSystem& fileSystem, const Path& path, std::span<const Byte> bytes,
                          const Path& database) {
   const Result<bool> same = namesDatabase(fileSystem, path, database);
@@ -100,9 +95,7 @@ Result<void> replaceFile(FileSystem& fileSystem, const Path& path, std::span<con
   if (!entry) return writeFailure(path, entry.error());
   if (entry.value().kind == PathEntry::Kind::Other) return writeInPlace(fileSystem, path, bytes);
   // Root may write anything; a file the user made read-only is still meant to stay.
-  if (entry.value().readOnly) {
-    return FileError{path.utf8(), "Cannot write \"" + path.utf8() + "\": the file is read-only."};
-  }
+  if (entry.value().readOnly) return readOnlyRefusal(path);
   const Path& replaced = entry.value().linkedFile.empty() ? path : entry.value().linkedFile;
   const Path temporary = temporaryName(replaced, ".tmp");
   auto created = fileSystem.createNew(temporary, entry.value().attributes);

@@ -6,6 +6,7 @@
 
 #include "byte_order.h"
 #include "file_access.h"
+#include "refusals.h"
 
 namespace zelbor::db {
 
@@ -34,8 +35,6 @@ Result<void> placeFile(FileSystem& fileSystem, File& file, const Path& temporary
 // Whether `path` names the database `database`, by identity; an error when that cannot be told.
 // For a caller that checks before doing the work whose output goes there.
 Result<bool> namesDatabase(FileSystem& fileSystem, const Path& path, const Path& database);
-// The refusal of a write to `path` that names the database.
-FileError databaseAsOutput(const Path& path, const Path& database);
 
 // A name for a temporary file: `path`, a dot, some 50 random bits and `extension`. Created only if
 // no entry has it, another program's temporary file is never opened or replaced.

@@ -7,11 +7,23 @@
 
 namespace zelbor::db {
 
+// What kind of failure a FileError is, for a front end that words some kinds its own way or acts
+// on them; the message is still complete on its own.
+enum class FileErrorKind {
+  System,             // the system refused: its reason is in the message
+  ReadOnly,           // the file is marked read-only
+  IsTheDatabase,      // an output or a replaced file is the open database itself
+  AnotherWriter,      // another of our programs holds the writer's lock
+  TeamChangedOnDisk,  // a team's players in the file are no longer what was read
+  NoBackup,           // the database has no backup to restore
+};
+
 // A failed file operation. The message names the file and the system's reason and is fit to be
 // shown to the user as it stands.
 struct FileError {
   std::string path;
   std::string message;
+  FileErrorKind kind = FileErrorKind::System;
 };
 
 // The value of an operation that can fail with a FileError.

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "file_access.h"
+#include "refusals.h"
 #include "win32_io.h"
 #include "win32_text.h"
 
@@ -130,11 +131,6 @@ bool hasAttribute(const std::wstring& path, DWORD attribute) {
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & attribute) != 0;
 }
 
-// The read-only attribute in the program's words: the system only says "Access is denied".
-FileError readOnlyFile(const Path& path) {
-  return failure(path, "write", "it is read-only (its read-only attribute is set)");
-}
-
 // A folder, a device or a pipe.
 FileError notARegularFile(const Path& path) {
   return failure(path, "open", "not a regular file");
@@ -157,7 +153,7 @@ class Win32FileSystem final : public FileSystem {
       }
       if (error == ERROR_ACCESS_DENIED && mode == OpenMode::ReadWrite &&
           hasAttribute(widePath, FILE_ATTRIBUTE_READONLY)) {
-        return readOnlyFile(path);
+        return readOnlyRefusal(path);
       }
       return systemError(path, "open", error);
     }
@@ -173,7 +169,7 @@ class Win32FileSystem final : public FileSystem {
       return notARegularFile(path);
     // Windows refuses writing a read-only file; an administrator under Wine would not be.
     if (mode == OpenMode::ReadWrite && (information.dwFileAttributes & FILE_ATTRIBUTE_READONLY)) {
-      return readOnlyFile(path);
+      return readOnlyRefusal(path);
     }
     return std::unique_ptr<File>(std::move(file));
   }

@@ -259,7 +259,7 @@ std::optional<db::PlayerRecord> Editor::checkedControls() {
   if (const auto* refusals = std::get_if<std::vector<StoreRefusal>>(&stored)) {
     std::string message;
     for (const StoreRefusal& refusal : *refusals) {
-      if (!message.empty()) message += "\r\n";
+      if (!message.empty()) message += "\n";
       message += refusal.message;
     }
     reportError(message);

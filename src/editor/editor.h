@@ -166,7 +166,7 @@ class Editor {
   void reportWriteFailure(const db::WriteOutcome& outcome, const std::string& operation);
   // The save of `current` found the team changed in the file by another program: the user
   // reloads it, merges the edits into it or keeps the edits on screen; nothing is written.
-  void offerReloadOfChangedTeam(const db::PlayerRecord& current);
+  void offerReloadOfChangedTeam(const db::PlayerRecord& current, const db::WriteOutcome& refused);
   // Shows the team as the file holds it now with the user's edited fields on top, unsaved; asks
   // which value to keep where both changed a field.
   void mergeChangedTeam(const db::PlayerRecord& current);

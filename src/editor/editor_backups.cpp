@@ -12,23 +12,20 @@ db::WriteOutcome Editor::writeBackedUp(db::BackupOperation operation, const Writ
   db::Result<db::BackupFolder> folder =
       environment_.backupFolder
           ? environment_.backupFolder()
-          : db::FileError{"", "Cannot make a backup: no backups folder is known."};
+          : db::FileError{"", std::string(messages::kNoBackupsFolder)};
   std::optional<db::Backups> backups;
   if (folder) backups.emplace(fileSystem_, std::move(folder).value());
   db::WriteOutcome outcome =
       write(backups ? backups->before(path, backupRun_, operation, std::move(subject))
                     : db::WritePolicy::failedBackup(folder.error()));
   if (outcome.failure == db::WriteFailure::BackupFailed) {
-    const std::string question =
-        outcome.error->message + "\r\n\r\n" + std::string(messages::kWriteWithoutBackupQuestion);
+    const std::string question = messages::writeWithoutBackupQuestion(outcome.error->message);
     if (prompts_.askYesNoDefaultNo(question) == Answer::No) return outcome;
     return write(db::WritePolicy(db::NoBackupConsent()));
   }
   if (outcome.ok() && backups) {
     if (const db::Result<void> pruned = backups->prune(path); !pruned) {
-      prompts_.tell("\"" + path.utf8() +
-                        "\" was written, but its old backups could not be removed. " +
-                        pruned.error().message,
+      prompts_.tell(messages::oldBackupsKept(path.utf8(), pruned.error().message),
                     MessageIcon::Warning);
     }
   }

@@ -22,15 +22,10 @@ std::string playerList(const std::vector<int>& players) {
 
 }  // namespace
 
-void Editor::offerReloadOfChangedTeam(const db::PlayerRecord& current) {
-  const std::string text =
-      "Team " + teamLabel(team_.team()) + " was changed in \"" + database_->databasePath().utf8() +
-      "\" by another program since the editor loaded it, so nothing was written.\r\n\r\n"
-      "Reload Team shows the team as it is in the file now; your unsaved edits of it are "
-      "dropped. Merge shows the team as it is in the file now with the fields you edited on top, "
-      "unsaved. Keep Edits leaves your edits on screen, unsaved: the team cannot be saved until it "
-      "is reloaded or merged.";
-  switch (prompts_.askAboutChangedTeam(text)) {
+void Editor::offerReloadOfChangedTeam(const db::PlayerRecord& current,
+                                      const db::WriteOutcome& refused) {
+  switch (prompts_.askAboutChangedTeam(messages::changedTeamQuestion(
+      refused.error->message + " " + db::teamsOnDiskSummary(refused)))) {
     case TeamChangedChoice::ReloadTeam:
       restoreView(team_.team() - 1, currentPlayer_ - 1);
       break;
@@ -85,12 +80,10 @@ std::string Editor::mergeConflictQuestion(const TeamMerge& merge,
   std::string listed;
   for (const FieldConflict& conflict : merge.conflicts) {
     const auto index = static_cast<std::size_t>(conflict.player - 1);
-    listed +=
-        "Player " + std::to_string(conflict.player) + " (" +
-        db::decodeUpToNul(inFile[index].realName) + "), " +
-        std::visit([](auto control) { return std::string(caption(control)); }, conflict.control) +
-        ": the file holds " + shownValue(conflict.control, inFile[index]) + ", you entered " +
-        shownValue(conflict.control, edited[index]) + "\r\n";
+    listed += messages::mergeConflictLine(
+        conflict.player, db::decodeUpToNul(inFile[index].realName),
+        std::visit([](auto control) { return std::string(caption(control)); }, conflict.control),
+        shownValue(conflict.control, inFile[index]), shownValue(conflict.control, edited[index]));
   }
   return messages::mergeConflictQuestion(teamLabel(team_.team()), listed);
 }

@@ -42,8 +42,7 @@ std::optional<Editor::ChosenTable> Editor::chooseTable(const std::string& path) 
   if (path.empty()) return std::nullopt;
   const std::optional<exchange::TableFormat> format = exchange::tableFormatOf(path);
   if (!format) {
-    reportError("\"" + path +
-                "\" is not a players' table: its name must end in .xlsx, .csv or .json.");
+    reportError(messages::notAPlayersTable(path));
     return std::nullopt;
   }
   if (*format == exchange::TableFormat::Xlsx && !exchange::buildHasXlsx()) {
@@ -78,8 +77,7 @@ void Editor::mnuExport_Click(ExchangeWindows& windows) {
       !written) {
     return reportError(written.error().message);
   }
-  prompts_.tell(std::to_string(exported.size()) + " players were exported to \"" + path + "\".",
-                MessageIcon::None);
+  prompts_.tell(messages::exported(exported.size(), path), MessageIcon::None);
 }
 
 void Editor::mnuImport_Click(ExchangeWindows& windows) {
@@ -129,14 +127,10 @@ void Editor::mnuImport_Click(ExchangeWindows& windows) {
   restoreView(teamIndex, playerIndex);
   if (!outcome.ok()) return reportWriteFailure(outcome, "Importing \"" + input + "\"");
   if (applied.changedOnDisk) {
-    return reportError("Team " + teamLabel(*applied.changedOnDisk) +
-                       " changed in the file while the import was previewed, so the import wrote "
-                       "nothing to " +
-                       db::teamList(applied.left) + ". Import the file again.");
+    return reportError(exchange::changedDuringImport(database_->databasePath(), applied) + " " +
+                       std::string(messages::kImportAgain));
   }
-  prompts_.tell("\"" + input + "\" was imported: " + std::to_string(plan->changes.size()) +
-                    (plan->changes.size() == 1 ? " field changed." : " fields changed."),
-                MessageIcon::None);
+  prompts_.tell(messages::imported(input, plan->changes.size()), MessageIcon::None);
 }
 
 void Editor::mnuCompare_Click(ExchangeWindows& windows) {
@@ -159,9 +153,7 @@ void Editor::mnuCompare_Click(ExchangeWindows& windows) {
                                     difference.team ? teamLabel(*difference.team) : std::string(),
                                     current.value(), compared.value(), itemNames(lists)));
   }
-  const std::string title = std::to_string(differences.size()) +
-                            (differences.size() == 1 ? " difference" : " differences") +
-                            " between \"" + path + "\" and \"" + other + "\"";
+  const std::string title = messages::differencesTitle(differences.size(), path, other);
   if (!windows.showDifferences(title, rows, !differences.empty())) return;
   const std::string patchPath = windows.choosePatchPath();
   if (patchPath.empty() || !mayWriteOutput(patchPath)) return;
@@ -172,10 +164,7 @@ void Editor::mnuCompare_Click(ExchangeWindows& windows) {
       !written) {
     return reportError(written.error().message);
   }
-  prompts_.tell("The " + std::to_string(differences.size()) +
-                    (differences.size() == 1 ? " difference was" : " differences were") +
-                    " saved as a patch to \"" + patchPath + "\".",
-                MessageIcon::None);
+  prompts_.tell(messages::patchSaved(differences.size(), patchPath), MessageIcon::None);
 }
 
 }  // namespace zelbor::editor

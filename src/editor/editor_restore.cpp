@@ -1,8 +1,10 @@
 // Restoring the open database from one of its backups.
 #include "db/backups.h"
+#include "db/refusals.h"
 #include "db/restore.h"
 #include "editor.h"
 #include "exchange/database_diff.h"
+#include "messages.h"
 #include "table_fields.h"
 
 namespace zelbor::editor {
@@ -29,7 +31,7 @@ void Editor::mnuRestore_Click(BackupChooser& chooser) {
   if (!database_ || !resolveUnsavedEdits()) return;
   const std::string& path = database_->databasePath().utf8();
   if (!environment_.backupFolder) {
-    return reportError("\"" + path + "\" has no backups: no backups folder is known.");
+    return reportError(messages::noBackupsFolderToRestore(path));
   }
   const db::Result<db::BackupFolder> folder = environment_.backupFolder();
   if (!folder) return reportError(folder.error().message);
@@ -37,8 +39,7 @@ void Editor::mnuRestore_Click(BackupChooser& chooser) {
   const db::Result<std::vector<db::BackupEntry>> entries = backups.list(path);
   if (!entries) return reportError(entries.error().message);
   if (entries.value().empty()) {
-    return reportError("There is no backup of \"" + path + "\" in \"" + folder.value().path() +
-                       "\" to restore.");
+    return reportError(db::noBackupRefusal(path, folder.value().path()).message);
   }
   const db::Result<std::vector<db::Byte>> current = db::readDatabaseImage(fileSystem_, path);
   if (!current) return reportError(current.error().message);
@@ -75,8 +76,7 @@ void Editor::mnuRestore_Click(BackupChooser& chooser) {
       "the backup of " + backup.when);
   restoreView(teamIndex, playerIndex);
   if (!outcome.ok()) return reportWriteFailure(outcome, "Restoring from \"" + backupPath + "\"");
-  prompts_.tell("\"" + path + "\" was restored from the backup of " + backup.when + ".",
-                MessageIcon::None);
+  prompts_.tell(messages::restored(path, backup.when), MessageIcon::None);
 }
 
 }  // namespace zelbor::editor

@@ -58,7 +58,7 @@ bool Editor::saveTeam(const db::PlayerRecord& current) {
   if (!stored) {
     // The edits stay on screen; the team on screen keeps the player as it was before this save.
     if (stored.failure == db::WriteFailure::TeamChangedOnDisk) {
-      offerReloadOfChangedTeam(current);
+      offerReloadOfChangedTeam(current, stored);
     } else {
       reportWriteFailure(stored, "Saving");
     }

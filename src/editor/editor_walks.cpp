@@ -9,13 +9,6 @@
 #include "tools/spoof_repair.h"
 
 namespace zelbor::editor {
-namespace {
-
-std::string batchConfirmation(std::string_view question) {
-  return std::string(question) + "\r\n\r\n" + std::string(messages::kBatchWarning);
-}
-
-}  // namespace
 
 bool Editor::mnuEditAbilities_Click() {
   return database_ && settleUnsavedEdits();
@@ -23,7 +16,7 @@ bool Editor::mnuEditAbilities_Click() {
 
 void Editor::BatchAll(const batch::BatchFactors& factors) {
   if (!database_ || !resolveUnsavedEdits()) return;
-  if (prompts_.askYesNo(batchConfirmation(messages::kBatchAllQuestion)) == Answer::No) return;
+  if (prompts_.askYesNo(messages::batchConfirmation(messages::kBatchAllQuestion)) == Answer::No) return;
   const int teamIndex = view_.selectedIndex(ListControl::cboTeams);
   const int playerIndex = view_.selectedIndex(ListControl::lstPlayers);
   team_ = {};
@@ -45,7 +38,7 @@ void Editor::BatchCurrent(const batch::BatchFactors& factors) {
   if (!database_) return;
   if (team_.team() == 0) return reportError(std::string(messages::kNoTeamLoaded));
   if (!resolveUnsavedEdits()) return;
-  if (prompts_.askYesNo(batchConfirmation(messages::kBatchCurrentQuestion)) == Answer::No) return;
+  if (prompts_.askYesNo(messages::batchConfirmation(messages::kBatchCurrentQuestion)) == Answer::No) return;
   if (hasUnsavedEdits()) {
     // Discarded: the team is scaled as the file holds it.
     db::Result<TeamOnScreen> loaded = TeamOnScreen::LoadTeam(*database_, team_.team());
@@ -133,8 +126,7 @@ void Editor::showNoTeam() {
 }
 
 void Editor::reportWalkFailure(const db::WalkOutcome& outcome, const std::string& operation) {
-  reportError(operation + " stopped at team " + teamLabel(outcome.failedTeam) + ". " +
-              outcome.error->message);
+  reportError(messages::walkStopped(operation, teamLabel(outcome.failedTeam), outcome.error->message));
 }
 
 void Editor::reportWriteFailure(const db::WriteOutcome& outcome, const std::string& operation) {

@@ -131,4 +131,14 @@ std::string readingDescription(const ImportSource& source) {
   return source.encoding + " text with cells separated by " + separator;
 }
 
+std::string changedDuringImport(const db::Path& database, const AppliedImport& applied) {
+  return "\"" + database.utf8() + "\": team " + std::to_string(applied.changedOnDisk.value_or(0)) +
+         " changed while the input was being checked, so the import wrote nothing to " +
+         db::teamList(applied.left) + "; " +
+         (applied.written.empty() ? "nothing was written"
+                                  : db::teamList(applied.written) +
+                                        (applied.written.size() == 1 ? " was written" : " were written")) +
+         ".";
+}
+
 }  // namespace zelbor::exchange

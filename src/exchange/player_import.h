@@ -71,4 +71,8 @@ struct AppliedImport {
 AppliedImport applyImport(db::Database& database, const ImportPreview& preview,
                           const db::WritePolicy& policy);
 
+// What an import that found team `changedOnDisk` changed wrote and left, for every front end to
+// show with its own way of importing again.
+std::string changedDuringImport(const db::Path& database, const AppliedImport& applied);
+
 }  // namespace zelbor::exchange

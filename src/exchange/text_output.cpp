@@ -69,4 +69,8 @@ std::string shortestText(float value) {
   return std::string(digits, end);
 }
 
+std::string counted(std::size_t count, std::string_view noun) {
+  return std::to_string(count) + " " + std::string(noun) + (count == 1 ? "" : "s");
+}
+
 }  // namespace zelbor::exchange

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <initializer_list>
 #include <ostream>
 #include <string>
@@ -14,6 +15,9 @@ std::string tsvCell(std::string_view text);
 
 // Writes one record: the cells, each as tsvCell, separated by tabs, and a line end.
 void writeRow(std::ostream& out, std::initializer_list<std::string_view> cells);
+
+// "1 field", "3 fields": a count and its noun, for every front end's sentences.
+std::string counted(std::size_t count, std::string_view noun);
 
 // The shortest decimal text that reads back as the same float: "45.5", "0.1", "nan", "inf".
 std::string shortestText(float value);

@@ -1,13 +1,12 @@
 #include "exchange_windows.h"
 
 #include "exchange/table_format.h"
+#include "exchange/text_output.h"
 
 namespace zelbor::forms::exchange_windows {
 namespace {
 
-std::string counted(std::size_t count, std::string_view noun) {
-  return std::to_string(count) + " " + std::string(noun) + (count == 1 ? "" : "s");
-}
+using exchange::counted;
 
 // The players' table types this build reads and writes, the workbook first.
 editor::FileTypes playerTableTypes() {

@@ -102,10 +102,8 @@ std::size_t MessageBoxPrompts::ask(const editor::Question& question) {
   // In the main window's font, and the text shown as it stands: a path or a name holding "<" must
   // not be taken for markup.
   box.setFont(mainWindow_->font());
-  QString shown = QString::fromStdString(question.text);
-  shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   box.setTextFormat(Qt::PlainText);
-  box.setText(shown);
+  box.setText(QString::fromStdString(question.text));
   std::vector<QPushButton*> buttons;
   for (const editor::QuestionButton& button : question.buttons) {
     buttons.push_back(addButton(box, button));

@@ -160,7 +160,9 @@ TEST_F(ExportOutput, RefusalsLeaveEveryFileAsItWas) {
       {{"export", database, "--output", folder.path().string()}, 2, "Is a directory"},
       {{"export", database, "--output", readOnly},
        2,
-       "Cannot write \"" + readOnly + "\": the file is read-only."},
+       "Cannot write \"" + readOnly +
+           "\": it is read-only (no write permission bits, a read-only mount or an immutable "
+           "file)."},
   };
   for (const auto& c : cases) {
     const CliRun run = zelborDb(c.arguments);

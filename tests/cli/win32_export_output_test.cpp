@@ -149,7 +149,8 @@ TEST_F(Win32ExportOutputTest, DevicesAreWrittenInPlaceAndFilesKeepTheirAttribute
   ASSERT_TRUE(::SetFileAttributesW(readOnly.c_str(), FILE_ATTRIBUTE_READONLY));
   const Outcome refused = exportCsv(utf8(database), utf8(readOnly));
   EXPECT_EQ(refused.status, 2);
-  EXPECT_EQ(refused.err, "Cannot write \"" + utf8(readOnly) + "\": the file is read-only.\n");
+  EXPECT_EQ(refused.err, "Cannot write \"" + utf8(readOnly) +
+                            "\": it is read-only (its read-only attribute is set).\n");
   EXPECT_EQ(readFileBytes(readOnly), (std::vector<db::Byte>{'o', 'l', 'd'}));
   ::SetFileAttributesW(readOnly.c_str(), FILE_ATTRIBUTE_NORMAL);
   EXPECT_EQ(readFileBytes(database), image_);

@@ -204,6 +204,7 @@ TEST_F(DatabaseTest, AWriteRefusesATeamAnotherProgramChangedSinceItWasRead) {
   EXPECT_EQ(store.failure, WriteFailure::TeamChangedOnDisk);
   EXPECT_EQ(store.failedTeam, 2);
   EXPECT_THAT(store.error->message, HasSubstr("changed by another program"));
+  EXPECT_EQ(store.error->kind, FileErrorKind::TeamChangedOnDisk);
   EXPECT_EQ(teamsOnDiskSummary(store), "Nothing was written.");
   EXPECT_EQ(readFileBytes(path_), changed);
 }
@@ -338,9 +339,16 @@ TEST_F(DatabaseTest, AFileMarkedReadOnlyIsNotWrittenEvenWhenItOpens) {
       database, 1, [](std::vector<PlayerRecord>& players) { players[0].hundredsODI = 9; });
   const WriteOutcome store = write(database, save);
   ASSERT_FALSE(store);
+  // In the marks this system's users set: the attribute on Windows, the mode bits elsewhere.
+#ifdef _WIN32
+  EXPECT_EQ(store.error->message,
+            "Cannot write \"" + path_ + "\": it is read-only (its read-only attribute is set).");
+#else
   EXPECT_EQ(store.error->message, "Cannot write \"" + path_ +
                                       "\": it is read-only (no write permission bits, a read-only "
                                       "mount or an immutable file).");
+#endif
+  EXPECT_EQ(store.error->kind, FileErrorKind::ReadOnly);
   EXPECT_EQ(teamsOnDiskSummary(store), "Nothing was written.");
   EXPECT_EQ(readFileBytes(path_), image);
 }

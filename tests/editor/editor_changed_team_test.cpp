@@ -16,6 +16,7 @@ using editor::TeamChangedChoice;
 using editor::TextBox;
 using editor::txtBat;
 using ::testing::HasSubstr;
+using ::testing::StartsWith;
 
 class ChangedTeamTest : public EditorFixture {
  protected:
@@ -51,6 +52,11 @@ TEST_F(ChangedTeamTest, AMergedTeamHoldsBothChangesOnceSaved) {
   std::vector<db::Byte> expected = changeElsewhere(scaleTiming);
   const std::vector<db::Byte> changed = expected;
   saveAndMerge();
+  // The core's refusal, as the command line words it too, then the window's choices.
+  EXPECT_THAT(prompts.teamChangedQuestions[0],
+              StartsWith("Cannot write \"" + databasePath +
+                         "\": team 1's players in the file were changed by another program since "
+                         "they were read. Nothing was written.\n\nReload Team shows the team"));
   EXPECT_THAT(prompts.teamChangedQuestions[0], HasSubstr("Merge shows the team"));
 
   // Shown unsaved: the user's edit and the other program's change.
@@ -153,10 +159,10 @@ TEST_F(ChangedTeamTest, AFieldBothChangedKeepsTheUsersValueOnlyOnYes) {
     h.editor.mnuSave_Click();
     ASSERT_EQ(h.prompts.questions.size(), 2U);
     EXPECT_EQ(h.prompts.questions[1],
-              "You and another program changed the same fields of team 1 (Team 1):\r\n\r\n"
-              "Player 3 (T1 Player 3), Timing: the file holds \"50\", you entered \"70\"\r\n"
-              "Player 3 (T1 Player 3), Hat/Cap: the file holds \"Sunhat\", you entered \"Cap\"\r\n"
-              "\r\nKeep your values? Yes keeps what you entered; No keeps the file's values.");
+              "You and another program changed the same fields of team 1 (Team 1):\n\n"
+              "Player 3 (T1 Player 3), Timing: the file holds \"50\", you entered \"70\"\n"
+              "Player 3 (T1 Player 3), Hat/Cap: the file holds \"Sunhat\", you entered \"Cap\"\n"
+              "\nKeep your values? Yes keeps what you entered; No keeps the file's values.");
     EXPECT_EQ(h.view.text(txtBat(0)), answer == Answer::Yes ? "70" : "50");
     EXPECT_EQ(h.view.selectedIndex(ListControl::cboHat), answer == Answer::Yes ? 2 : 1);
     EXPECT_EQ(h.view.text(txtBat(1)), "33");

@@ -96,7 +96,7 @@ TEST_F(WalksTest, BatchCurrentScalesTheTeamWithItsEditsOnceSaved) {
   ASSERT_EQ(prompts.questions.size(), 2u);
   EXPECT_EQ(prompts.questions[0], "Save changes to Team 2?");
   EXPECT_EQ(prompts.questions[1],
-            "Do you want to batch process current the team's players' abilities now?\r\n\r\n"
+            "Do you want to batch process current the team's players' abilities now?\n\n"
             "If this has been done already your game is likely to end up a bit silly");
   EXPECT_EQ(prompts.messages.back(),
             std::make_pair(std::string("Current team's players' stats have been batch processed"),
@@ -119,7 +119,7 @@ TEST_F(WalksTest, BatchAllDropsDiscardedEditsAndKeepsSlotsAfterAGap) {
 
   EXPECT_EQ(prompts.questions.at(0), "Save changes to Team 2?");
   EXPECT_EQ(prompts.questions.at(1),
-            "Do you want to batch process all players' abilities now?\r\n\r\n"
+            "Do you want to batch process all players' abilities now?\n\n"
             "If this has been done already your game is likely to end up a bit silly");
   EXPECT_EQ(prompts.messages.back().first, "All players' stats have been batch processed");
   std::initializer_list<int> allTeams = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17};

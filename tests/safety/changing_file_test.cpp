@@ -68,9 +68,10 @@ TEST_F(ChangingFileTest, ASaveAfterAnotherProgramChangedTheTeamWritesNothing) {
 
     editAndSave();
     ASSERT_EQ(prompts.teamChangedQuestions.size(), 1u);
-    EXPECT_THAT(prompts.teamChangedQuestions.back(), HasSubstr("Team 1 (Team 1) was changed"));
+    EXPECT_THAT(prompts.teamChangedQuestions.back(),
+                HasSubstr("team 1's players in the file were changed by another program"));
     EXPECT_THAT(prompts.teamChangedQuestions.back(), HasSubstr(databasePath));
-    EXPECT_THAT(prompts.teamChangedQuestions.back(), HasSubstr("nothing was written"));
+    EXPECT_THAT(prompts.teamChangedQuestions.back(), HasSubstr("Nothing was written."));
     EXPECT_EQ(prompts.messages.size(), messagesBefore) << "the question is the only message";
     EXPECT_EQ(fileBytes(), changed);
     EXPECT_EQ(view.selectedIndex(editor::ListControl::lstPlayers), 1);

@@ -65,7 +65,7 @@ TEST(MessageBoxPrompts, AsksWithYesAndNoUnderTheProgramsTitle) {
        {std::pair{"Yes", editor::Answer::Yes}, std::pair{"No", editor::Answer::No}}) {
     editor::Answer given{};
     const ShownBox shown =
-        watchBox(button, [&] { given = prompts.askYesNo("Go on?\r\n\r\nReally <b>now</b>"); });
+        watchBox(button, [&] { given = prompts.askYesNo("Go on?\n\nReally <b>now</b>"); });
     EXPECT_EQ(given, answer);
     EXPECT_EQ(shown.title, "Zelbor Player Editor");
     EXPECT_EQ(shown.text, "Go on?\n\nReally <b>now</b>");
@@ -120,7 +120,7 @@ TEST(MessageBoxPrompts, OffersToReloadAChangedTeamOrToKeepTheEdits) {
                                        std::pair{"Keep Edits", TeamChangedChoice::KeepEdits}}) {
     TeamChangedChoice given{};
     const ShownBox shown =
-        watchBox(button, [&] { given = prompts.askAboutChangedTeam("Team <1> changed\r\nso"); });
+        watchBox(button, [&] { given = prompts.askAboutChangedTeam("Team <1> changed\nso"); });
     EXPECT_EQ(given, choice);
     EXPECT_EQ(shown.title, "Zelbor Player Editor");
     EXPECT_EQ(shown.text, "Team <1> changed\nso");

@@ -1,0 +1,47 @@
+#include "refusals.h"
+
+namespace zelbor::db {
+namespace {
+
+std::string cannotWrite(const Path& path) { return "Cannot write \"" + path.utf8() + "\": "; }
+
+}  // namespace
+
+FileError readOnlyRefusal(const Path& path) {
+  // Worded by the marks that make a file read-only on this platform: Windows itself only says
+  // "Access is denied".
+#ifdef _WIN32
+  constexpr const char* kMarks = "its read-only attribute is set";
+#else
+  constexpr const char* kMarks = "no write permission bits, a read-only mount or an immutable file";
+#endif
+  return {path.utf8(), cannotWrite(path) + "it is read-only (" + kMarks + ").",
+          FileErrorKind::ReadOnly};
+}
+
+FileError databaseAsOutput(const Path& path, const Path& database) {
+  return {path.utf8(),
+          cannotWrite(path) + "it is the database \"" + database.utf8() +
+              "\" itself, so nothing was written.",
+          FileErrorKind::IsTheDatabase};
+}
+
+FileError anotherWriterRefusal(const Path& database) {
+  return {database.utf8(), cannotWrite(database) + "another program is writing it.",
+          FileErrorKind::AnotherWriter};
+}
+
+FileError teamChangedRefusal(const Path& database, int team) {
+  return {database.utf8(),
+          cannotWrite(database) + "team " + std::to_string(team) +
+              "'s players in the file were changed by another program since they were read.",
+          FileErrorKind::TeamChangedOnDisk};
+}
+
+FileError noBackupRefusal(const Path& database, const std::string& folder) {
+  return {database.utf8(),
+          "There is no backup of \"" + database.utf8() + "\" in \"" + folder + "\" to restore.",
+          FileErrorKind::NoBackup};
+}
+
+}  // namespace zelbor::db
