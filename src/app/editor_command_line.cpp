@@ -72,7 +72,7 @@ std::optional<int> EditorCommandLine::read(int argc, char* argv[]) {
   if (!parser_.positionalArguments().isEmpty()) {
     const int index =
         static_cast<int>(arguments.lastIndexOf(parser_.positionalArguments().front()));
-    databasePath_ = argv[index];
+    databasePath_ = db::Path::fromSystem(argv[index]);
   }
   return std::nullopt;
 }

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "db/path.h"
+
 namespace zelbor::app {
 
 // zelbor-editor [--help | --version | DATABASE]. With DATABASE (as file managers pass it for
@@ -21,9 +23,9 @@ class EditorCommandLine {
   // been answered (help, version, wrong usage); nothing when the editor is to start.
   std::optional<int> read(int argc, char* argv[]);
 
-  // The argument's own bytes, as the file system names the file; empty when the user is to pick
-  // the database in the file dialog.
-  const std::string& databasePath() const { return databasePath_; }
+  // The argument as the system names the file: its own bytes, whatever the locale's encoding makes
+  // of them; empty when the user is to pick the database in the file dialog.
+  const db::Path& databasePath() const { return databasePath_; }
   // Whether to print what the main window shows once started, and quit.
   bool printWindow() const { return parser_.isSet(printWindow_); }
 
@@ -32,7 +34,7 @@ class EditorCommandLine {
   QCommandLineOption help_;
   QCommandLineOption version_;
   QCommandLineOption printWindow_;
-  std::string databasePath_;
+  db::Path databasePath_;
 };
 
 // Writes `text` to standard output; when that fails, says why on standard error and returns false.

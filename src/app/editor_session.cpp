@@ -2,19 +2,20 @@
 
 #include <QCoreApplication>
 #include <QLocale>
-#include <cstdlib>
 
 #include "db/backup_folder.h"
 #include "db/config_file.h"
+#include "db/environment_path.h"
 #include "db/file_access.h"
 #include "editor/install_folder.h"
+#include "ui/file_path.h"
 
 namespace zelbor::app {
 namespace {
 
 editor::EditorEnvironment environment() {
-  return {QCoreApplication::applicationDirPath().toStdString(),
-          editor::gameInstallFolders(std::getenv("WINEPREFIX"), std::getenv("HOME")),
+  return {ui::pathFromQt(QCoreApplication::applicationDirPath()),
+          editor::gameInstallFolders(db::environmentPath("WINEPREFIX"), db::environmentPath("HOME")),
           QLocale().decimalPoint().toStdString(), db::backupFolderFromEnvironment,
           db::editorConfigFile()};
 }
@@ -27,7 +28,7 @@ EditorSession::EditorSession()
   window_.setEditor(editor_);
 }
 
-editor::StartupOutcome EditorSession::start(const std::string& databasePath) {
+editor::StartupOutcome EditorSession::start(const db::Path& databasePath) {
   return editor_.InitialiseEditor(databasePath);
 }
 

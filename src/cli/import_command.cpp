@@ -19,23 +19,23 @@ namespace {
 constexpr std::string_view kStandardInput = "-";
 
 struct ImportOptions {
-  std::string path;
-  std::string input;
+  db::Path path;
+  db::Path input;
   std::string format;  // empty: from the input's extension
   bool dryRun = false;
   bool keepSpoof = false;
-  std::string listFolder;
+  db::Path listFolder;
 };
 
 // The format given, or the one the input's extension names.
 std::optional<TableFormat> formatOf(const ImportOptions& options) {
-  return options.format.empty() ? tableFormatOf(options.input) : formatNamed(options.format);
+  return options.format.empty() ? tableFormatOf(options.input.utf8()) : formatNamed(options.format);
 }
 
 // The input's bytes, or the status to exit with when it cannot be read or is too large.
 std::variant<std::string, ExitStatus> readInput(const CommandContext& context,
-                                                const std::string& input) {
-  if (input == kStandardInput) {
+                                                const db::Path& input) {
+  if (input.utf8() == kStandardInput) {
     if (context.standardInput == nullptr) return std::string();
     // Read no further than past the limit: a larger input is refused without holding all of it.
     std::string text;
@@ -64,10 +64,11 @@ std::variant<std::string, ExitStatus> readInput(const CommandContext& context,
 }
 
 // How the input was read, when that is worth saying.
-void printReading(const CommandContext& context, const std::string& input,
+void printReading(const CommandContext& context, const db::Path& input,
                   const ImportSource& source) {
   if (const std::string reading = readingDescription(source); !reading.empty()) {
-    context.err << (input == kStandardInput ? "The standard input" : input) << ": read as "
+    context.err << (input.utf8() == kStandardInput ? "The standard input" : input.utf8())
+                << ": read as "
                 << reading << ".\n";
   }
   if (source.notCarried > 0) {
@@ -180,7 +181,8 @@ Command addImportCommand(CLI::App& app, const CommandContext& context) {
                                        formatNames() + "); print each change");
   auto options = std::make_shared<ImportOptions>();
   addFileArgument(*parser, options->path);
-  parser->add_option("INPUT", options->input, formatNames() + " as export writes it; - reads stdin")
+  addPathOption(*parser, "INPUT", options->input,
+                formatNames() + " as export writes it; - reads stdin")
       ->required();
   takeFormatsOfThisBuild(parser->add_option("--format", options->format,
                                             formatNames() + " (default: from INPUT's name)"));

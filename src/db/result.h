@@ -5,12 +5,14 @@
 #include <utility>
 #include <variant>
 
+#include "path.h"
+
 namespace zelbor::db {
 
 // A failed file operation. The message names the file and the system's reason and is fit to be
 // shown to the user as it stands.
 struct FileError {
-  std::string path;
+  Path path;
   std::string message;
 };
 

@@ -11,7 +11,7 @@ namespace zelbor::db {
 namespace {
 
 FileError failure(const Path& path, const std::string& action, const std::string& reason) {
-  return {path.utf8(), "Cannot " + action + " \"" + path.utf8() + "\": " + reason + "."};
+  return {path, "Cannot " + action + " \"" + path.utf8() + "\": " + reason + "."};
 }
 
 // OVERLAPPED carries the offset of a transfer on a handle opened for synchronous I/O.

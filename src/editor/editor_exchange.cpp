@@ -17,7 +17,7 @@
 
 namespace zelbor::editor {
 
-bool Editor::mayWriteOutput(const std::string& path) {
+bool Editor::mayWriteOutput(const db::Path& path) {
   // By identity, so a link or another spelling of the database is refused too, and before any
   // question about replacing it.
   const db::Result<bool> same = db::namesDatabase(fileSystem_, path, database_->databasePath());
@@ -35,19 +35,19 @@ bool Editor::mayWriteOutput(const std::string& path) {
     return false;
   }
   return entry.value().kind == db::PathEntry::Kind::Nothing ||
-         prompts_.askYesNoDefaultNo(messages::replaceQuestion(path)) == Answer::Yes;
+         prompts_.askYesNoDefaultNo(messages::replaceQuestion(path.utf8())) == Answer::Yes;
 }
 
-std::optional<Editor::ChosenTable> Editor::chooseTable(const std::string& path) {
+std::optional<Editor::ChosenTable> Editor::chooseTable(const db::Path& path) {
   if (path.empty()) return std::nullopt;
-  const std::optional<exchange::TableFormat> format = exchange::tableFormatOf(path);
+  const std::optional<exchange::TableFormat> format = exchange::tableFormatOf(path.utf8());
   if (!format) {
-    reportError("\"" + path +
+    reportError("\"" + path.utf8() +
                 "\" is not a players' table: its name must end in .xlsx, .csv or .json.");
     return std::nullopt;
   }
   if (*format == exchange::TableFormat::Xlsx && !exchange::buildHasXlsx()) {
-    reportError("\"" + path + "\": " + std::string(exchange::kNoXlsxSupport) + ".");
+    reportError("\"" + path.utf8() + "\": " + std::string(exchange::kNoXlsxSupport) + ".");
     return std::nullopt;
   }
   db::Result<db::ValueLists> lists = db::ValueLists::load(fileSystem_, environment_.programFolder);
@@ -62,7 +62,7 @@ void Editor::mnuExport_Click(ExchangeWindows& windows) {
   if (!database_ || !settleUnsavedEdits()) return;
   const std::optional<ChosenTable> table = chooseTable(windows.chooseExportPath());
   if (!table) return;
-  const std::string& path = table->path;
+  const db::Path& path = table->path;
   if (!mayWriteOutput(path)) return;
   std::vector<exchange::ExportedPlayer> exported;
   const db::WalkOutcome walk =
@@ -78,7 +78,7 @@ void Editor::mnuExport_Click(ExchangeWindows& windows) {
       !written) {
     return reportError(written.error().message);
   }
-  prompts_.tell(std::to_string(exported.size()) + " players were exported to \"" + path + "\".",
+  prompts_.tell(std::to_string(exported.size()) + " players were exported to \"" + path.utf8() + "\".",
                 MessageIcon::None);
 }
 
@@ -86,7 +86,7 @@ void Editor::mnuImport_Click(ExchangeWindows& windows) {
   if (!database_ || !settleUnsavedEdits()) return;
   const std::optional<ChosenTable> table = chooseTable(windows.chooseTableToImport());
   if (!table) return;
-  const std::string& input = table->path;
+  const db::Path& input = table->path;
   const db::Result<exchange::ImportFile> file = exchange::readImportFile(fileSystem_, input);
   if (!file) return reportError(file.error().message);
   if (file.value().refusal) return reportError(*file.value().refusal);
@@ -100,7 +100,7 @@ void Editor::mnuImport_Click(ExchangeWindows& windows) {
   const db::WalkOutcome walk =
       exchange::previewImport(*database_, source, table->lists, false, preview);
   if (!walk.ok()) return reportWalkFailure(walk, "The import");
-  ImportPreviewRows rows{input, exchange::readingDescription(source), {}, {}, {}};
+  ImportPreviewRows rows{input.utf8(), exchange::readingDescription(source), {}, {}, {}};
   const auto* plan = std::get_if<exchange::ImportPlan>(&preview.plan);
   if (plan == nullptr) {
     rows.refused = exchange::problemLines(std::get<exchange::CellProblems>(preview.plan));
@@ -125,25 +125,25 @@ void Editor::mnuImport_Click(ExchangeWindows& windows) {
         applied = exchange::applyImport(*database_, preview, policy);
         return applied.outcome;
       },
-      "\"" + input + "\"");
+      "\"" + input.utf8() + "\"");
   restoreView(teamIndex, playerIndex);
-  if (!outcome.ok()) return reportWriteFailure(outcome, "Importing \"" + input + "\"");
+  if (!outcome.ok()) return reportWriteFailure(outcome, "Importing \"" + input.utf8() + "\"");
   if (applied.changedOnDisk) {
     return reportError("Team " + teamLabel(*applied.changedOnDisk) +
                        " changed in the file while the import was previewed, so the import wrote "
                        "nothing to " +
                        db::teamList(applied.left) + ". Import the file again.");
   }
-  prompts_.tell("\"" + input + "\" was imported: " + std::to_string(plan->changes.size()) +
+  prompts_.tell("\"" + input.utf8() + "\" was imported: " + std::to_string(plan->changes.size()) +
                     (plan->changes.size() == 1 ? " field changed." : " fields changed."),
                 MessageIcon::None);
 }
 
 void Editor::mnuCompare_Click(ExchangeWindows& windows) {
   if (!database_) return;
-  const std::string other = windows.chooseDatabaseToCompare();
+  const db::Path other = windows.chooseDatabaseToCompare();
   if (other.empty()) return;
-  const std::string& path = database_->databasePath().utf8();
+  const db::Path& path = database_->databasePath();
   const db::Result<std::vector<db::Byte>> current = db::readDatabaseImage(fileSystem_, path);
   if (!current) return reportError(current.error().message);
   const db::Result<std::vector<db::Byte>> compared =
@@ -161,9 +161,9 @@ void Editor::mnuCompare_Click(ExchangeWindows& windows) {
   }
   const std::string title = std::to_string(differences.size()) +
                             (differences.size() == 1 ? " difference" : " differences") +
-                            " between \"" + path + "\" and \"" + other + "\"";
+                            " between \"" + path.utf8() + "\" and \"" + other.utf8() + "\"";
   if (!windows.showDifferences(title, rows, !differences.empty())) return;
-  const std::string patchPath = windows.choosePatchPath();
+  const db::Path patchPath = windows.choosePatchPath();
   if (patchPath.empty() || !mayWriteOutput(patchPath)) return;
   std::ostringstream patch;
   exchange::writePatch(patch, differences);
@@ -174,7 +174,7 @@ void Editor::mnuCompare_Click(ExchangeWindows& windows) {
   }
   prompts_.tell("The " + std::to_string(differences.size()) +
                     (differences.size() == 1 ? " difference was" : " differences were") +
-                    " saved as a patch to \"" + patchPath + "\".",
+                    " saved as a patch to \"" + patchPath.utf8() + "\".",
                 MessageIcon::None);
 }
 

@@ -27,9 +27,9 @@ std::vector<BackupListing> listings(db::FileSystem& fileSystem,
 
 void Editor::mnuRestore_Click(BackupChooser& chooser) {
   if (!database_ || !resolveUnsavedEdits()) return;
-  const std::string& path = database_->databasePath().utf8();
+  const db::Path& path = database_->databasePath();
   if (!environment_.backupFolder) {
-    return reportError("\"" + path + "\" has no backups: no backups folder is known.");
+    return reportError("\"" + path.utf8() + "\" has no backups: no backups folder is known.");
   }
   const db::Result<db::BackupFolder> folder = environment_.backupFolder();
   if (!folder) return reportError(folder.error().message);
@@ -37,7 +37,8 @@ void Editor::mnuRestore_Click(BackupChooser& chooser) {
   const db::Result<std::vector<db::BackupEntry>> entries = backups.list(path);
   if (!entries) return reportError(entries.error().message);
   if (entries.value().empty()) {
-    return reportError("There is no backup of \"" + path + "\" in \"" + folder.value().path() +
+    return reportError("There is no backup of \"" + path.utf8() + "\" in \"" +
+                       folder.value().path().utf8() +
                        "\" to restore.");
   }
   const db::Result<std::vector<db::Byte>> current = db::readDatabaseImage(fileSystem_, path);
@@ -46,7 +47,7 @@ void Editor::mnuRestore_Click(BackupChooser& chooser) {
   const std::optional<int> chosen = chooser.chooseBackup(path, shown);
   if (!chosen || *chosen < 0 || *chosen >= static_cast<int>(shown.size())) return;
 
-  const std::string& backupPath = entries.value()[static_cast<std::size_t>(*chosen)].path;
+  const db::Path& backupPath = entries.value()[static_cast<std::size_t>(*chosen)].path;
   const db::Result<db::RestorePlan> plan = db::planRestore(fileSystem_, *database_, backupPath, {});
   if (!plan) return reportError(plan.error().message);
   const db::Result<db::ValueLists> lists =
@@ -74,8 +75,8 @@ void Editor::mnuRestore_Click(BackupChooser& chooser) {
       },
       "the backup of " + backup.when);
   restoreView(teamIndex, playerIndex);
-  if (!outcome.ok()) return reportWriteFailure(outcome, "Restoring from \"" + backupPath + "\"");
-  prompts_.tell("\"" + path + "\" was restored from the backup of " + backup.when + ".",
+  if (!outcome.ok()) return reportWriteFailure(outcome, "Restoring from \"" + backupPath.utf8() + "\"");
+  prompts_.tell("\"" + path.utf8() + "\" was restored from the backup of " + backup.when + ".",
                 MessageIcon::None);
 }
 

@@ -14,6 +14,6 @@ namespace zelbor::exchange {
 // stored ("0.1", "-2.184714E-15"), booleans as TRUE or FALSE, errors as shown ("#NAME?"), and
 // a formula cell as its cached value. Anything else, or a damaged file, is an error naming it.
 db::Result<std::vector<ImportRow>> readXlsxFirstSheet(std::string_view bytes,
-                                                      const std::string& path);
+                                                      const db::Path& path);
 
 }  // namespace zelbor::exchange

@@ -7,10 +7,10 @@ namespace zelbor::ui {
 
 namespace texts = forms::exchange_texts;
 
-std::optional<int> BackupDialog::chooseBackup(const std::string& databasePath,
+std::optional<int> BackupDialog::chooseBackup(const db::Path& databasePath,
                                               const std::vector<editor::BackupListing>& backups) {
   TableDialog window(owner_, QStringLiteral("frmBackups"), texts::kRestoreTitle,
-                     qtText(texts::backupsCaption(databasePath)), texts::kBackupColumns,
+                     qtText(texts::backupsCaption(databasePath.utf8())), texts::kBackupColumns,
                      texts::kShowChangesButton);
   for (const editor::BackupListing& backup : backups) {
     addRow(window.table, texts::backupRow(backup));

@@ -7,10 +7,10 @@ namespace zelbor::win32 {
 
 namespace texts = forms::exchange_texts;
 
-std::optional<int> BackupDialog::chooseBackup(const std::string& databasePath,
+std::optional<int> BackupDialog::chooseBackup(const db::Path& databasePath,
                                               const std::vector<editor::BackupListing>& backups) {
   TableContent content{.title = texts::kRestoreTitle,
-                       .caption = texts::backupsCaption(databasePath),
+                       .caption = texts::backupsCaption(databasePath.utf8()),
                        .columns = texts::kBackupColumns,
                        .okCaption = texts::kShowChangesButton,
                        .choosing = true};

@@ -15,6 +15,7 @@
 
 #include "db/backup_folder.h"
 #include "db/config_file.h"
+#include "db/environment_path.h"
 #include "db/file_access.h"
 #include "db/win32_program_folder.h"
 #include "db/win32_text.h"
@@ -32,11 +33,11 @@ constexpr int kUnexpectedError = 70;
 
 // The database path given as the first argument, as file managers pass it for "Open with"; empty
 // when there is none.
-std::string databasePathArgument() {
+db::Path databasePathArgument() {
   int count = 0;
   LPWSTR* arguments = CommandLineToArgvW(GetCommandLineW(), &count);
   if (arguments == nullptr) return {};
-  std::string path = count > 1 ? db::utf8FromWide(arguments[1]) : std::string();
+  db::Path path = count > 1 ? db::Path::fromSystem(arguments[1]) : db::Path();
   LocalFree(arguments);
   return path;
 }
@@ -49,7 +50,7 @@ std::string decimalSeparator() {
 
 editor::EditorEnvironment environment() {
   return {db::programFolder(),
-          editor::gameInstallFolders(std::getenv("WINEPREFIX"), std::getenv("HOME")),
+          editor::gameInstallFolders(db::environmentPath("WINEPREFIX"), db::environmentPath("HOME")),
           decimalSeparator(), db::backupFolderFromEnvironment, db::editorConfigFile()};
 }
 
