@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "ui/file_path.h"
 #include "version.h"
 
 namespace zelbor::app {
@@ -67,12 +68,17 @@ std::optional<int> EditorCommandLine::read(int argc, char* argv[]) {
     writeError("zelbor-editor: Open one database at a time.\n\n" + parser_.helpText());
     return 2;
   }
-  // Decoding may not survive a name that is not valid in the locale's encoding: keep the bytes of
-  // the argument that is the database.
   if (!parser_.positionalArguments().isEmpty()) {
-    const int index =
-        static_cast<int>(arguments.lastIndexOf(parser_.positionalArguments().front()));
-    databasePath_ = db::Path::fromSystem(argv[index]);
+    const QString& argument = parser_.positionalArguments().front();
+#ifdef _WIN32
+    // argv holds the ANSI code page's reading of the wide command line: the decoded argument is
+    // all there is of the name.
+    databasePath_ = ui::pathFromQt(argument);
+#else
+    // Decoding may not survive a name that is not valid in the locale's encoding: keep the bytes of
+    // the argument that is the database.
+    databasePath_ = db::Path::fromSystem(argv[arguments.lastIndexOf(argument)]);
+#endif
   }
   return std::nullopt;
 }
