@@ -21,11 +21,11 @@ std::wstring firstExtension(const editor::FileTypes& types) {
   return dot == std::string::npos ? std::wstring() : db::wideFromUtf8(pattern.substr(dot + 1));
 }
 
-std::string runDialog(HWND owner, std::string_view title, const editor::FileTypes& types,
-                      const std::string& initialFolder, DWORD flags, bool saving) {
+db::Path runDialog(HWND owner, std::string_view title, const editor::FileTypes& types,
+                   const db::Path& initialFolder, DWORD flags, bool saving) {
   const std::wstring filterParts = dialogFilter(types);
   const std::wstring wideTitle = db::wideFromUtf8(title);
-  const std::wstring folder = db::wideFromUtf8(initialFolder);
+  const std::wstring folder = db::wideFromUtf8(initialFolder.utf8());
   const std::wstring extension = firstExtension(types);
   // Long enough for any path Windows can open.
   std::vector<wchar_t> path(32768, L'\0');
@@ -42,7 +42,7 @@ std::string runDialog(HWND owner, std::string_view title, const editor::FileType
   dialog.Flags = kCommonFlags | flags;
   const HeldKeyFilter held;
   const BOOL chosen = saving ? GetSaveFileNameW(&dialog) : GetOpenFileNameW(&dialog);
-  return chosen ? db::utf8FromWide(path.data()) : std::string();
+  return chosen ? db::Path::fromSystem(path.data()) : db::Path();
 }
 
 }  // namespace
@@ -59,12 +59,12 @@ std::wstring dialogFilter(const editor::FileTypes& types) {
   return parts;
 }
 
-std::string chooseFileToOpen(HWND owner, std::string_view title, const editor::FileTypes& types,
-                             const std::string& initialFolder) {
+db::Path chooseFileToOpen(HWND owner, std::string_view title, const editor::FileTypes& types,
+                          const db::Path& initialFolder) {
   return runDialog(owner, title, types, initialFolder, OFN_FILEMUSTEXIST, false);
 }
 
-std::string chooseFileToSave(HWND owner, std::string_view title, const editor::FileTypes& types) {
+db::Path chooseFileToSave(HWND owner, std::string_view title, const editor::FileTypes& types) {
   return runDialog(owner, title, types, {}, 0, true);
 }
 
