@@ -14,10 +14,11 @@ namespace zelbor::app {
 namespace {
 
 editor::EditorEnvironment environment() {
-  return {ui::pathFromQt(QCoreApplication::applicationDirPath()),
-          editor::gameInstallFolders(db::environmentPath("WINEPREFIX"), db::environmentPath("HOME")),
-          QLocale().decimalPoint().toStdString(), db::backupFolderFromEnvironment,
-          db::editorConfigFile()};
+  return {
+      ui::pathFromQt(QCoreApplication::applicationDirPath()),
+      editor::gameInstallFolders(db::environmentPath("WINEPREFIX"), db::environmentPath("HOME")),
+      QLocale().decimalPoint().toStdString(), db::backupFolderFromEnvironment,
+      db::editorConfigFile()};
 }
 
 }  // namespace

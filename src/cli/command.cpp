@@ -51,8 +51,8 @@ void addDryRunFlag(CLI::App& command, bool& dryRun) {
 void addListsOption(CLI::App& command, db::Path& folder, const CommandContext& context) {
   folder = context.programFolder;
   addPathOption(command, "--lists", folder,
-                     "Folder of Bats.txt, Kit1.txt..Kit4.txt and Guards.txt (default: the "
-                     "program's folder)");
+                "Folder of Bats.txt, Kit1.txt..Kit4.txt and Guards.txt (default: the "
+                "program's folder)");
 }
 
 std::optional<db::Database> openDatabase(const CommandContext& context, const db::Path& path) {

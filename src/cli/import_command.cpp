@@ -68,8 +68,7 @@ void printReading(const CommandContext& context, const db::Path& input,
                   const ImportSource& source) {
   if (const std::string reading = readingDescription(source); !reading.empty()) {
     context.err << (input.utf8() == kStandardInput ? "The standard input" : input.utf8())
-                << ": read as "
-                << reading << ".\n";
+                << ": read as " << reading << ".\n";
   }
   if (source.notCarried > 0) {
     context.err << input << ": "

@@ -217,7 +217,7 @@ Result<Backups::Folder> Backups::databaseFolder(const Path& databasePath) {
 }
 
 Result<Path> Backups::take(File& database, const Path& databasePath, BackupRun& run,
-                                  BackupOperation operation, const std::string& subject) {
+                           BackupOperation operation, const std::string& subject) {
   const auto refuse = [&databasePath](const FileError& error) {
     return FileError{error.path, "No backup could be made of \"" + databasePath.utf8() +
                                      "\", so nothing was written. " + error.message};
@@ -232,8 +232,8 @@ Result<Path> Backups::take(File& database, const Path& databasePath, BackupRun& 
     if (!readOnly) return refuse(readOnly.error());
     if (readOnly.value()) {
       return refuse(
-          {level,
-           "\"" + level.utf8() + "\" is read-only (no write permission bits or a read-only mount)."});
+          {level, "\"" + level.utf8() +
+                      "\" is read-only (no write permission bits or a read-only mount)."});
     }
   }
   const std::vector<std::string>& existing = folder.value().backups;

@@ -68,7 +68,7 @@ class Backups {
   // Copies the database, open and locked by the caller, into a new backup of `run`: written to a
   // temporary file, flushed, renamed and the folder flushed. Returns the backup's path.
   Result<Path> take(File& database, const Path& databasePath, BackupRun& run,
-                           BackupOperation operation, const std::string& subject);
+                    BackupOperation operation, const std::string& subject);
   // take() as the step before the first write of a write operation; it holds a copy of this and
   // refers to `run`, which must outlive it.
   WritePolicy before(const Path& databasePath, BackupRun& run, BackupOperation operation,

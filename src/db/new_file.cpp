@@ -83,12 +83,12 @@ Result<bool> namesDatabase(FileSystem& fileSystem, const Path& path, const Path&
   Result<bool> same = fileSystem.sameFile(path, database);
   if (same) return same;
   return FileError{path, same.error().message + "\nCannot tell whether \"" + path.utf8() +
-                                    "\" is the database, so nothing was written."};
+                             "\" is the database, so nothing was written."};
 }
 
 FileError databaseAsOutput(const Path& path, const Path& database) {
-  return {path, "Cannot write \"" + path.utf8() + "\": it is the database \"" +
-                           database.utf8() + "\" itself, so nothing was written."};
+  return {path, "Cannot write \"" + path.utf8() + "\": it is the database \"" + database.utf8() +
+                    "\" itself, so nothing was written."};
 }
 
 Result<void> replaceFile(FileSystem& fileSystem, const Path& path, std::span<const Byte> bytes,

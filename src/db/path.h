@@ -33,11 +33,15 @@ class Path {
   static Path fromSpelling(std::string spelling) { return Path(std::move(spelling)); }
 #ifdef _WIN32
   // A Win32 name, UTF-16.
-  static Path fromSystem(std::wstring_view name) { return Path(utf8FromWide(name)); }
+  static Path fromSystem(std::wstring_view name) {
+    return Path(utf8FromWide(name));
+  }
 #else
   // A name as the system gives it (argv, the environment, realpath): its bytes are kept as they
   // are, so a name that is not valid UTF-8 still names its file.
-  static Path fromSystem(std::string_view bytes) { return Path(std::string(bytes)); }
+  static Path fromSystem(std::string_view bytes) {
+    return Path(std::string(bytes));
+  }
 #endif
 
   const std::string& utf8() const { return utf8_; }

@@ -92,8 +92,8 @@ bool Editor::showOpened(db::Database opened) {
 
 void Editor::mnuOpen_Click() {
   if (!database_ || !resolveUnsavedEdits()) return;
-  const db::Path path =
-      fileDialog_.chooseDatabase(db::folderOf(database_->databasePath()), messages::databaseTypes());
+  const db::Path path = fileDialog_.chooseDatabase(db::folderOf(database_->databasePath()),
+                                                   messages::databaseTypes());
   if (path.empty()) return;
   std::optional<db::Database> opened = openWritable(path);
   if (!opened) return;

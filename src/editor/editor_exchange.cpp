@@ -78,8 +78,9 @@ void Editor::mnuExport_Click(ExchangeWindows& windows) {
       !written) {
     return reportError(written.error().message);
   }
-  prompts_.tell(std::to_string(exported.size()) + " players were exported to \"" + path.utf8() + "\".",
-                MessageIcon::None);
+  prompts_.tell(
+      std::to_string(exported.size()) + " players were exported to \"" + path.utf8() + "\".",
+      MessageIcon::None);
 }
 
 void Editor::mnuImport_Click(ExchangeWindows& windows) {

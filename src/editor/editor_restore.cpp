@@ -38,8 +38,7 @@ void Editor::mnuRestore_Click(BackupChooser& chooser) {
   if (!entries) return reportError(entries.error().message);
   if (entries.value().empty()) {
     return reportError("There is no backup of \"" + path.utf8() + "\" in \"" +
-                       folder.value().path().utf8() +
-                       "\" to restore.");
+                       folder.value().path().utf8() + "\" to restore.");
   }
   const db::Result<std::vector<db::Byte>> current = db::readDatabaseImage(fileSystem_, path);
   if (!current) return reportError(current.error().message);
@@ -75,7 +74,8 @@ void Editor::mnuRestore_Click(BackupChooser& chooser) {
       },
       "the backup of " + backup.when);
   restoreView(teamIndex, playerIndex);
-  if (!outcome.ok()) return reportWriteFailure(outcome, "Restoring from \"" + backupPath.utf8() + "\"");
+  if (!outcome.ok())
+    return reportWriteFailure(outcome, "Restoring from \"" + backupPath.utf8() + "\"");
   prompts_.tell("\"" + path.utf8() + "\" was restored from the backup of " + backup.when + ".",
                 MessageIcon::None);
 }

@@ -37,8 +37,8 @@ db::Result<EditorSettings> readEditorSettings(db::FileSystem& fileSystem, const 
     text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
     if (line.empty() || line.starts_with('#')) continue;
     const auto refuse = [&](const std::string& why) {
-      return db::FileError{path,
-                           "\"" + path.utf8() + "\", line " + std::to_string(number) + ": " + why + "."};
+      return db::FileError{
+          path, "\"" + path.utf8() + "\", line " + std::to_string(number) + ": " + why + "."};
     };
     const std::size_t equals = line.find('=');
     if (equals == std::string_view::npos) return refuse("a setting is written \"key = value\"");

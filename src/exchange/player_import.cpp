@@ -57,8 +57,7 @@ db::Result<ImportFile> readImportFile(db::FileSystem& fileSystem, const db::Path
 }
 
 std::variant<ImportSource, std::string> readImportSource(std::string_view bytes,
-                                                         const db::Path& name,
-                                                         TableFormat format) {
+                                                         const db::Path& name, TableFormat format) {
   ImportSource source;
   source.format = format;
   if (format == TableFormat::Xlsx) {

@@ -44,8 +44,7 @@ std::string readingDescription(const ImportSource& source);
 
 // `bytes` read as `format`, or the message that refuses them, naming `name`.
 std::variant<ImportSource, std::string> readImportSource(std::string_view bytes,
-                                                         const db::Path& name,
-                                                         TableFormat format);
+                                                         const db::Path& name, TableFormat format);
 
 // The input checked against the players as they are stored.
 struct ImportPreview {

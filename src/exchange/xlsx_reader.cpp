@@ -318,7 +318,8 @@ std::vector<ImportRow> sheetRows(const Workbook& workbook) {
 db::Result<std::vector<ImportRow>> readXlsxFirstSheet(std::string_view bytes,
                                                       const db::Path& path) {
   const auto failure = [&path](const std::string& reason) {
-    return db::FileError{path, "Cannot read \"" + path.utf8() + "\" as an xlsx workbook: " + reason + "."};
+    return db::FileError{
+        path, "Cannot read \"" + path.utf8() + "\" as an xlsx workbook: " + reason + "."};
   };
   zip_error_t error;
   zip_error_init(&error);

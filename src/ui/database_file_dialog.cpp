@@ -10,8 +10,8 @@ namespace zelbor::ui {
 db::Path DatabaseFileDialog::chooseDatabase(const db::Path& initialFolder,
                                             const editor::FileTypes& types) {
   // Shown before the main window, so it has no owner.
-  const QString path = QFileDialog::getOpenFileName(nullptr, QString(), qtPath(initialFolder),
-                                                    qtFileFilter(types));
+  const QString path =
+      QFileDialog::getOpenFileName(nullptr, QString(), qtPath(initialFolder), qtFileFilter(types));
   return path.isEmpty() ? db::Path() : pathFromQt(path);
 }
 

@@ -15,7 +15,7 @@ namespace texts = forms::exchange_texts;
 
 // A file dialog named `name`; a name typed without an extension takes the chosen type's.
 db::Path chooseFile(QWidget* owner, const QString& name, std::string_view title,
-                       const editor::FileTypes& types, QFileDialog::AcceptMode mode) {
+                    const editor::FileTypes& types, QFileDialog::AcceptMode mode) {
   QFileDialog dialog(owner, qtText(title), QString(), qtFileFilter(types));
   dialog.setObjectName(name);
   dialog.setOption(QFileDialog::DontUseNativeDialog);

@@ -49,9 +49,10 @@ std::string decimalSeparator() {
 }
 
 editor::EditorEnvironment environment() {
-  return {db::programFolder(),
-          editor::gameInstallFolders(db::environmentPath("WINEPREFIX"), db::environmentPath("HOME")),
-          decimalSeparator(), db::backupFolderFromEnvironment, db::editorConfigFile()};
+  return {
+      db::programFolder(),
+      editor::gameInstallFolders(db::environmentPath("WINEPREFIX"), db::environmentPath("HOME")),
+      decimalSeparator(), db::backupFolderFromEnvironment, db::editorConfigFile()};
 }
 
 int runEditor(int show) {

@@ -13,9 +13,9 @@
 #include <regex>
 #include <sstream>
 
-#include "db/filesystem_path.h"
 #include "cli/cli.h"
 #include "db/backups.h"
+#include "db/filesystem_path.h"
 #include "db/layout.h"
 #include "db/text_codec.h"
 #include "sample/sample_database.h"
@@ -68,7 +68,8 @@ class BackupRestoreTest : public ::testing::Test {
   Outcome run(const std::vector<std::string>& arguments) {
     std::ostringstream out;
     std::ostringstream err;
-    const int status = runCli(arguments, out, err, {db::systemFileSystem(), db::pathOf(dir_.path())});
+    const int status =
+        runCli(arguments, out, err, {db::systemFileSystem(), db::pathOf(dir_.path())});
     return {status, out.str(), err.str()};
   }
 
@@ -258,7 +259,8 @@ TEST_F(BackupRestoreTest, NoBackupIsTakenAfterTheCommandsNameToo) {
 TEST_F(BackupRestoreTest, ARestoreWhileAnotherProgramWritesReportsNothingRestored) {
   ASSERT_EQ(run({"batch", path_, "--all", "--power", "40"}).status, 0);
   const Image afterBatch = readFileBytes(path_);
-  auto holder = db::systemFileSystem().openExisting(db::Path::fromUtf8(path_), db::OpenMode::ReadWrite);
+  auto holder =
+      db::systemFileSystem().openExisting(db::Path::fromUtf8(path_), db::OpenMode::ReadWrite);
   ASSERT_TRUE(holder);
   const db::Result<bool> locked = holder.value()->tryLock();
   ASSERT_TRUE(locked && locked.value());

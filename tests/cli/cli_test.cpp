@@ -1,4 +1,3 @@
-#include "db/filesystem_path.h"
 #include "cli/cli.h"
 
 #include <gmock/gmock.h>
@@ -13,6 +12,7 @@
 
 #include "cli/line_writer.h"
 #include "db/database.h"
+#include "db/filesystem_path.h"
 #include "db/path_in_folder.h"
 #include "exchange/table_format.h"
 #include "exchange/text_output.h"
@@ -378,7 +378,8 @@ TEST_F(CliTest, ExitStatusesTellUsageFileErrorsAndFindings) {
        dir_.path().string() + "\": not a regular file"},
       {{"check", path_, "--lists", noLists},
        2,
-       db::pathInFolder(db::Path::fromUtf8(noLists), "Bats.txt").utf8() + "\": " + missingFileReason()},
+       db::pathInFolder(db::Path::fromUtf8(noLists), "Bats.txt").utf8() +
+           "\": " + missingFileReason()},
       {{"check", path_, "--lists", hugeLists},
        2,
        db::pathInFolder(db::Path::fromUtf8(hugeLists), "Bats.txt").utf8() +

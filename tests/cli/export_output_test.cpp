@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <sstream>
 
-#include "db/filesystem_path.h"
 #include "cli/cli.h"
+#include "db/filesystem_path.h"
 #include "exchange/table_format.h"
 #include "support/database_image.h"
 #include "support/faulty_file_system.h"

@@ -7,10 +7,10 @@
 #include <random>
 #include <sstream>
 
-#include "db/filesystem_path.h"
 #include "cli/cli.h"
 #include "cli/file_formats.h"
 #include "db/database.h"
+#include "db/filesystem_path.h"
 #include "db/player_fields.h"
 #include "db/text_codec.h"
 #include "editor/player_form.h"

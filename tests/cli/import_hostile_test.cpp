@@ -7,8 +7,8 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "db/filesystem_path.h"
 #include "cli/cli.h"
+#include "db/filesystem_path.h"
 #include "db/text_codec.h"
 #include "support/database_image.h"
 #include "support/temp_file.h"

@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <sstream>
 
-#include "db/filesystem_path.h"
 #include "cli/cli.h"
+#include "db/filesystem_path.h"
 #include "db/player_fields.h"
 #include "exchange/xlsx_reader.h"
 #include "exchange/xlsx_writer.h"

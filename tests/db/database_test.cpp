@@ -397,7 +397,8 @@ TEST_F(DatabaseTest, ReplacingRefusesTheDatabaseByIdentity) {
 #endif
   const std::vector<Byte> bytes = {'x'};
   for (const std::string& name : names) {
-    const Result<void> refused = replaceFile(systemFileSystem(), Path::fromUtf8(name), bytes, Path::fromUtf8(path_));
+    const Result<void> refused =
+        replaceFile(systemFileSystem(), Path::fromUtf8(name), bytes, Path::fromUtf8(path_));
     ASSERT_FALSE(refused) << name;
     EXPECT_EQ(refused.error().message, "Cannot write \"" + name + "\": it is the database \"" +
                                            path_ + "\" itself, so nothing was written.");

@@ -2,8 +2,8 @@
 
 #include <sstream>
 
-#include "db/filesystem_path.h"
 #include "cli/cli.h"
+#include "db/filesystem_path.h"
 #include "db/text_codec.h"
 #include "support/editor_fixture.h"
 
@@ -129,8 +129,8 @@ TEST_F(ThreeSaves, TheCommandLineRestoresTheSameBackups) {
   const auto restore = [this](const std::string& backup) {
     std::ostringstream out;
     std::ostringstream err;
-    const int status =
-        cli::runCli({"restore", h.databasePath, backup}, out, err, {h.fileSystem, db::Path::fromUtf8(h.programFolder)});
+    const int status = cli::runCli({"restore", h.databasePath, backup}, out, err,
+                                   {h.fileSystem, db::Path::fromUtf8(h.programFolder)});
     EXPECT_EQ(status, 0) << err.str();
   };
   FakeChooser chooser;

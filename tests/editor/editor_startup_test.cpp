@@ -100,7 +100,8 @@ TEST_F(StartupTest, ARefusedStartNamesTheFileAndTheReason) {
     EditorHarness f;
     writeFileBytes(f.databasePath, standardImage());
     c.prepare(f);
-    EXPECT_EQ(f.editor.InitialiseEditor(db::Path::fromUtf8(f.databasePath)), StartupOutcome::Failed) << c.what;
+    EXPECT_EQ(f.editor.InitialiseEditor(db::Path::fromUtf8(f.databasePath)), StartupOutcome::Failed)
+        << c.what;
     ASSERT_EQ(f.prompts.messages.size(), 1u) << c.what;
     EXPECT_EQ(f.prompts.messages[0].second, MessageIcon::Warning);
     for (const std::string& part : c.expectedInMessage) {
@@ -123,11 +124,14 @@ TEST_F(StartupTest, AReadOnlyFileIsRefusedWithTheReadOnlyMessage) {
 }
 
 TEST_F(StartupTest, TheDialogStartsInTheGameFolderOfTheWinePrefix) {
-  const auto Path = [](const std::string& path) { return db::filesystemPath(db::Path::fromUtf8(path)); };
+  const auto Path = [](const std::string& path) {
+    return db::filesystemPath(db::Path::fromUtf8(path));
+  };
   const std::string prefix = dir.file("wine");
   const std::string game = prefix + "/drive_c/Program Files/Varnholt/Zelbor";
   std::filesystem::create_directories(game + "/Data/Gui");
-  const std::vector<db::Path> folders = editor::gameInstallFolders(db::Path::fromUtf8(prefix), "/home/x");
+  const std::vector<db::Path> folders =
+      editor::gameInstallFolders(db::Path::fromUtf8(prefix), "/home/x");
 #ifdef _WIN32
   ASSERT_EQ(folders.size(), 2u);
   EXPECT_EQ(folders.front().utf8(), "C:\\Program Files\\Varnholt\\Zelbor")

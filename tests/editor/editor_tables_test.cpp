@@ -39,8 +39,7 @@ TEST(TableFields, EachFieldIsNamedAsTheWindowCaptionsIt) {
 }
 
 TEST(TableFields, AListFieldShowsItsItemOrItsNumberAndATextNoPadding) {
-  const db::Result<db::ValueLists> lists =
-      db::ValueLists::load(db::systemFileSystem(), ".");
+  const db::Result<db::ValueLists> lists = db::ValueLists::load(db::systemFileSystem(), ".");
   ASSERT_TRUE(lists);
   const db::PlayerField& role = *db::findPlayerField("role");
   const db::PlayerField& kit = *db::findPlayerField("kit1");
@@ -97,7 +96,8 @@ TEST_F(TablesTest, TheComparisonShowsCaptionsItemsAndNamesWithoutPadding) {
 
   const std::string team = "1 (Team 1)";
   const db::PlayerRecord before = playerAt(image, 1, 2);
-  const db::Result<db::ValueLists> lists = db::ValueLists::load(fileSystem, db::Path::fromUtf8(programFolder));
+  const db::Result<db::ValueLists> lists =
+      db::ValueLists::load(fileSystem, db::Path::fromUtf8(programFolder));
   ASSERT_TRUE(lists);
   const std::vector<RestoreChange> expected = {
       {team, 2, "Padded Name", "Kit 1",

@@ -31,7 +31,8 @@ const std::vector<std::string>& FakeView::listItems(editor::ListControl list) co
 }
 
 bool FakeView::showsPicture() const {
-  return !picture.empty() && std::filesystem::is_regular_file(db::filesystemPath(db::Path::fromUtf8(picture)));
+  return !picture.empty() &&
+         std::filesystem::is_regular_file(db::filesystemPath(db::Path::fromUtf8(picture)));
 }
 
 int FakeView::selectedIndex(editor::ListControl list) const {

@@ -13,7 +13,9 @@ EditorHarness::EditorHarness(const std::filesystem::path& base)
       databasePath(dir.file("TeamAndPlayerInfo.bag")),
       fileSystem(db::systemFileSystem()),
       editor(view, prompts, fileDialog, browser, fileSystem,
-             {db::Path::fromUtf8(programFolder), {}, ".",
+             {db::Path::fromUtf8(programFolder),
+              {},
+              ".",
               [this]() -> db::Result<db::BackupFolder> {
                 return db::BackupFolder{{db::Path::fromUtf8(dir.file("state"))},
                                         {db::Path::fromUtf8(backupFolder())}};

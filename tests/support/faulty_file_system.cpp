@@ -4,8 +4,7 @@ namespace zelbor::testing {
 namespace {
 
 db::FileError injected(const db::Path& path, const char* action) {
-  return {path,
-          std::string("Cannot ") + action + " \"" + path.utf8() + "\": Input/output error."};
+  return {path, std::string("Cannot ") + action + " \"" + path.utf8() + "\": Input/output error."};
 }
 
 class FaultyFile final : public db::File {

@@ -1,7 +1,5 @@
 #include "ui_fixture.h"
 
-#include "ui/file_path.h"
-
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -18,6 +16,7 @@
 #include "db/backup_folder.h"
 #include "db/file_access.h"
 #include "support/database_image.h"
+#include "ui/file_path.h"
 
 namespace zelbor::testing {
 namespace {
