@@ -7,7 +7,7 @@ namespace {
 
 constexpr const char8_t* kInstallFolderInPrefix = u8"drive_c/Program Files/Varnholt/Zelbor";
 #ifdef _WIN32
-constexpr const char* kDefaultInstallFolder = "C:\\Program Files\\Varnholt\\Zelbor";
+constexpr char kDefaultInstallFolder[] = "C:\\Program Files\\Varnholt\\Zelbor";
 #endif
 
 bool holdsAVisibleFile(const std::filesystem::path& folder) {
