@@ -24,7 +24,7 @@ const std::string& samplePath() {
 }
 
 db::Database openSample() {
-  return db::Database::open(db::systemFileSystem(), samplePath()).value();
+  return db::Database::open(db::systemFileSystem(), db::Path::fromUtf8(samplePath())).value();
 }
 
 std::array<int, db::kTeamCount> playerCounts() {
@@ -111,12 +111,12 @@ void BatchAllTeamsWithBackup(benchmark::State& state) {
   const std::string folder =
       (std::filesystem::temp_directory_path() / "zelbor-bench-state").string();
   std::filesystem::remove_all(folder);
-  db::Backups backups(db::systemFileSystem(), {{folder}, {folder + "/backups"}});
+  db::Backups backups(db::systemFileSystem(), {{db::Path::fromUtf8(folder)}, {db::Path::fromUtf8(folder + "/backups")}});
   db::BackupRun run;
   // The folder as a long run leaves it: each backup pushes one of the run's out.
-  const auto file = db::systemFileSystem().openExisting(samplePath(), db::OpenMode::ReadOnly);
+  const auto file = db::systemFileSystem().openExisting(db::Path::fromUtf8(samplePath()), db::OpenMode::ReadOnly);
   for (std::size_t taken = 0; taken <= db::kNewestKept; ++taken) {
-    if (!backups.take(*file.value(), samplePath(), run, db::BackupOperation::Batch, {}))
+    if (!backups.take(*file.value(), db::Path::fromUtf8(samplePath()), run, db::BackupOperation::Batch, {}))
       state.SkipWithError("backup failed");
   }
   batch::BatchFactors factors;
@@ -125,8 +125,8 @@ void BatchAllTeamsWithBackup(benchmark::State& state) {
     const auto outcome = db::rewriteEachTeam(
         database,
         [&](int, std::span<db::PlayerRecord> players) { batch::scalePlayers(players, factors); },
-        backups.before(samplePath(), run, db::BackupOperation::Batch));
-    if (!outcome.ok() || !backups.prune(samplePath())) state.SkipWithError("walk failed");
+        backups.before(db::Path::fromUtf8(samplePath()), run, db::BackupOperation::Batch));
+    if (!outcome.ok() || !backups.prune(db::Path::fromUtf8(samplePath()))) state.SkipWithError("walk failed");
   }
   std::filesystem::remove_all(folder);
 }

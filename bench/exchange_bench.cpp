@@ -15,7 +15,7 @@ using namespace zelbor;
 
 // The list files beside the benchmark program.
 db::Result<db::ValueLists> loadLists() {
-  return db::ValueLists::load(db::systemFileSystem(), std::filesystem::current_path().string());
+  return db::ValueLists::load(db::systemFileSystem(), db::Path::fromUtf8(std::filesystem::current_path().string()));
 }
 
 // Every player's table as an xlsx workbook with item names, as the window exports it.
@@ -36,7 +36,7 @@ std::string exportedWorkbook(db::Database& database, const db::ValueLists& names
 
 void ExportXlsx(benchmark::State& state) {
   db::Result<db::Database> database =
-      db::Database::open(db::systemFileSystem(), bench::sampleDatabaseFile());
+      db::Database::open(db::systemFileSystem(), db::Path::fromUtf8(bench::sampleDatabaseFile()));
   const db::Result<db::ValueLists> lists = loadLists();
   if (!database || !lists)
     return state.SkipWithError("the sample or the list files cannot be read");
@@ -47,7 +47,7 @@ void ExportXlsx(benchmark::State& state) {
 
 void PreviewImportUnchangedXlsx(benchmark::State& state) {
   db::Result<db::Database> opened =
-      db::Database::open(db::systemFileSystem(), bench::sampleDatabaseFile());
+      db::Database::open(db::systemFileSystem(), db::Path::fromUtf8(bench::sampleDatabaseFile()));
   const db::Result<db::ValueLists> lists = loadLists();
   if (!opened || !lists) return state.SkipWithError("the sample or the list files cannot be read");
   db::Database& database = opened.value();

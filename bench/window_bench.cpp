@@ -66,7 +66,7 @@ void StartUpToEditorStarted(benchmark::State& state) {
 app::EditorSession& session() {
   static app::EditorSession* started = [] {
     auto* s = new app::EditorSession;
-    if (s->start(sampleCopy()) != editor::StartupOutcome::Ready) std::abort();
+    if (s->start(db::Path::fromUtf8(sampleCopy())) != editor::StartupOutcome::Ready) std::abort();
     s->window().show();
     QApplication::processEvents();
     return s;
@@ -136,7 +136,7 @@ int runStartupProbe(const std::string& kind, const std::string& databasePath, in
   }
   app::EditorSession probe;
   if (kind == "built") return 0;
-  if (probe.start(databasePath) != editor::StartupOutcome::Ready) return 1;
+  if (probe.start(db::Path::fromUtf8(databasePath)) != editor::StartupOutcome::Ready) return 1;
   if (kind == "started") return 0;
   probe.window().show();
   return probe.window().grab().isNull() ? 1 : 0;

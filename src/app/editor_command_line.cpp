@@ -4,12 +4,23 @@
 #include <cstdio>
 #include <cstring>
 
+#include "ui/file_path.h"
+
 namespace zelbor::app {
 
 std::vector<std::string> programArguments(int argc, char* argv[]) {
   std::vector<std::string> arguments;
   for (int i = 1; i < argc; ++i) arguments.emplace_back(argv[i]);
   return arguments;
+}
+
+db::Path databasePathFromArgument(const std::string& argument) {
+  if (argument.empty()) return {};
+#ifdef _WIN32
+  return ui::pathFromQt(QString::fromLocal8Bit(argument));
+#else
+  return db::Path::fromSystem(argument);
+#endif
 }
 
 bool writeOutput(const QString& text) {

@@ -19,7 +19,7 @@ namespace {
 int runEditor(const zelbor::editor::ProgramOptions& commandLine) {
   zelbor::app::EditorSession session;
   // The window is shown only once it is filled: a failed start-up has told the user why.
-  switch (session.start(commandLine.databasePath)) {
+  switch (session.start(zelbor::app::databasePathFromArgument(commandLine.databasePath))) {
     case zelbor::editor::StartupOutcome::Cancelled:
       return 0;
     case zelbor::editor::StartupOutcome::Failed:

@@ -58,7 +58,8 @@ int main(int argc, char* argv[]) {
     return 2;
   }
   zelbor::app::EditorSession session;
-  if (session.start(argv[1]) != zelbor::editor::StartupOutcome::Ready) return 1;
+  if (session.start(zelbor::db::Path::fromSystem(argv[1])) != zelbor::editor::StartupOutcome::Ready)
+    return 1;
   session.window().show();
   // The window settles its layout (menu bar height, scroll bars) in posted events.
   QCoreApplication::processEvents();

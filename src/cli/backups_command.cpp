@@ -13,7 +13,7 @@ using namespace exchange;
 namespace {
 
 // "12 players differ", or why the backup cannot be compared.
-std::string differenceFromNow(const CommandContext& context, const std::string& backupPath,
+std::string differenceFromNow(const CommandContext& context, const db::Path& backupPath,
                               const std::vector<db::Byte>& now) {
   const db::Result<std::vector<db::Byte>> copy =
       db::readDatabaseCopy(context.fileSystem, backupPath, now.size());
@@ -22,7 +22,7 @@ std::string differenceFromNow(const CommandContext& context, const std::string& 
   return std::to_string(differing) + (differing == 1 ? " player differs" : " players differ");
 }
 
-ExitStatus listBackups(const CommandContext& context, const std::string& path) {
+ExitStatus listBackups(const CommandContext& context, const db::Path& path) {
   const db::Result<db::BackupFolder> folder = db::backupFolderFromEnvironment();
   if (!folder) return reportFileError(context, folder.error());
   db::Backups backups(context.fileSystem, folder.value());
@@ -32,10 +32,10 @@ ExitStatus listBackups(const CommandContext& context, const std::string& path) {
   if (!now) return reportFileError(context, now.error());
   for (const db::BackupEntry& entry : entries.value()) {
     writeRow(context.out, {entry.when, db::backupDescription(entry),
-                           differenceFromNow(context, entry.path, now.value()), entry.path});
+                           differenceFromNow(context, entry.path, now.value()), entry.path.utf8()});
   }
   if (entries.value().empty()) {
-    context.err << wording::noBackupsYet(path, folder.value().path()) << "\n";
+    context.err << wording::noBackupsYet(path.utf8(), folder.value().path().utf8()) << "\n";
   }
   return ExitStatus::Success;
 }
@@ -47,7 +47,7 @@ Command addBackupsCommand(CLI::App& app, const CommandContext& context) {
       "backups",
       "List the backups of a database, newest first: when, the operation and run it was taken "
       "before, players that differ from the file now, and the backup's path");
-  auto path = std::make_shared<std::string>();
+  auto path = std::make_shared<db::Path>();
   addFileArgument(*parser, *path);
   return {parser, [&context, path] { return listBackups(context, *path); }};
 }

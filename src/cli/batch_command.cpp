@@ -25,7 +25,7 @@ std::string optionFor(const batch::ScaledAbility& ability) {
 }
 
 struct BatchOptions {
-  std::string path;
+  db::Path path;
   TeamScope team;
   std::array<int, 8> percentages{100, 100, 100, 100, 100, 100, 100, 100};
   bool dryRun = false;

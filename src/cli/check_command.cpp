@@ -12,8 +12,8 @@ using namespace exchange;
 namespace {
 
 struct CheckOptions {
-  std::string path;
-  std::string listFolder;
+  db::Path path;
+  db::Path listFolder;
 };
 
 void printFinding(std::ostream& out, const Finding& finding) {

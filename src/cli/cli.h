@@ -12,7 +12,7 @@ namespace zelbor::cli {
 struct CliEnvironment {
   db::FileSystem& fileSystem;
   // Where the list files are unless --lists names another folder.
-  std::string programFolder;
+  db::Path programFolder;
   // What `-` names as an input file; none reads nothing.
   std::istream* standardInput = nullptr;
 };

@@ -22,8 +22,22 @@ CLI::Validator wholeNumberIn(int first, int last) {
       range);
 }
 
-void addFileArgument(CLI::App& command, std::string& path) {
-  command.add_option("FILE", path, "The player database, TeamAndPlayerInfo.bag")->required();
+CLI::Option* addPathOption(CLI::App& command, const std::string& name, db::Path& path,
+                           const std::string& description) {
+  return command.add_option_function<std::string>(
+      name,
+      [&path](const std::string& argument) {
+#ifdef _WIN32
+        path = db::Path::fromUtf8(argument);
+#else
+        path = db::Path::fromSystem(argument);
+#endif
+      },
+      description);
+}
+
+void addFileArgument(CLI::App& command, db::Path& path) {
+  addPathOption(command, "FILE", path, "The player database, TeamAndPlayerInfo.bag")->required();
 }
 
 CLI::Option* addTeamOption(CLI::App& command, std::optional<int>& team, const std::string& what) {
@@ -34,14 +48,14 @@ void addDryRunFlag(CLI::App& command, bool& dryRun) {
   command.add_flag("--dry-run", dryRun, "Print what would change; write nothing");
 }
 
-void addListsOption(CLI::App& command, std::string& folder, const CommandContext& context) {
+void addListsOption(CLI::App& command, db::Path& folder, const CommandContext& context) {
   folder = context.programFolder;
-  command.add_option("--lists", folder,
-                     "Folder of Bats.txt, Kit1.txt..Kit4.txt and Guards.txt (default: the "
-                     "program's folder)");
+  addPathOption(command, "--lists", folder,
+                "Folder of Bats.txt, Kit1.txt..Kit4.txt and Guards.txt (default: the "
+                "program's folder)");
 }
 
-std::optional<db::Database> openDatabase(const CommandContext& context, const std::string& path) {
+std::optional<db::Database> openDatabase(const CommandContext& context, const db::Path& path) {
   db::Result<db::Database> database = db::Database::open(context.fileSystem, path);
   if (!database) {
     reportFileError(context, database.error());

@@ -20,7 +20,7 @@ struct CommandContext {
   std::ostream& out;
   std::ostream& err;
   db::FileSystem& fileSystem;
-  std::string programFolder;
+  db::Path programFolder;
   std::istream* standardInput = nullptr;
   // False after --no-backup: writes go ahead without a backup.
   const bool& backupBeforeWrite;
@@ -39,14 +39,18 @@ struct Command {
 // CLI11 alone would read "010" as octal 8 and "0x10" as 16.
 CLI::Validator wholeNumberIn(int first, int last);
 
-void addFileArgument(CLI::App& command, std::string& path);
+// A path option or argument, taken as the system names files: the argument's own bytes (POSIX),
+// or the UTF-8 the wide command line was turned into (Windows).
+CLI::Option* addPathOption(CLI::App& command, const std::string& name, db::Path& path,
+                           const std::string& description);
+void addFileArgument(CLI::App& command, db::Path& path);
 CLI::Option* addTeamOption(CLI::App& command, std::optional<int>& team, const std::string& what);
 void addDryRunFlag(CLI::App& command, bool& dryRun);
 // Sets `folder` to the program's folder unless the option names another.
-void addListsOption(CLI::App& command, std::string& folder, const CommandContext& context);
+void addListsOption(CLI::App& command, db::Path& folder, const CommandContext& context);
 
 // Opens the database, reporting a failure on the error stream.
-std::optional<db::Database> openDatabase(const CommandContext& context, const std::string& path);
+std::optional<db::Database> openDatabase(const CommandContext& context, const db::Path& path);
 
 ExitStatus reportFileError(const CommandContext& context, const db::FileError& error);
 ExitStatus reportWalkError(const CommandContext& context, const db::WalkOutcome& outcome);

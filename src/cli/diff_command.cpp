@@ -12,14 +12,14 @@ using namespace exchange;
 namespace {
 
 struct DiffOptions {
-  std::string pathA;
-  std::string pathB;
+  db::Path pathA;
+  db::Path pathB;
   std::string format = "text";
   std::optional<int> team;
 };
 
 std::optional<std::vector<db::Byte>> readDatabaseBytes(const CommandContext& context,
-                                                       const std::string& path) {
+                                                       const db::Path& path) {
   // Opening first refuses a file too short to be a database, with the same message as elsewhere.
   if (!openDatabase(context, path)) return std::nullopt;
   db::Result<std::vector<db::Byte>> bytes = readDatabaseToCompare(context.fileSystem, path);
@@ -52,8 +52,8 @@ Command addDiffCommand(CLI::App& app, const CommandContext& context) {
       "Compare two databases: one line per difference (team, slot, field, A, B) or a JSON patch "
       "for import; exit status 3 when they differ");
   auto options = std::make_shared<DiffOptions>();
-  parser->add_option("A", options->pathA, "The first database")->required();
-  parser->add_option("B", options->pathB, "The second database")->required();
+  addPathOption(*parser, "A", options->pathA, "The first database")->required();
+  addPathOption(*parser, "B", options->pathB, "The second database")->required();
   parser->add_option("--format", options->format, "text or json (a patch import reads)")
       ->check(CLI::IsMember({"text", "json"}))
       ->capture_default_str();

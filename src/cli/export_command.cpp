@@ -14,13 +14,13 @@ using namespace exchange;
 namespace {
 
 struct ExportOptions {
-  std::string path;
+  db::Path path;
   TeamScope team;
   std::string format = "json";
   bool names = false;
   bool byteOrderMark = false;
-  std::string listFolder;
-  std::string output;
+  db::Path listFolder;
+  db::Path output;
 };
 
 ExitStatus exportPlayers(const CommandContext& context, const ExportOptions& options) {
@@ -84,8 +84,8 @@ Command addExportCommand(CLI::App& app, const CommandContext& context) {
                                           "for spreadsheet programs)"
                                         : "json (an array of objects) or csv"))
       ->capture_default_str();
-  parser->add_option("--output", options->output,
-                     "Write to this file, replacing it in one step, instead of standard output");
+  addPathOption(*parser, "--output", options->output,
+                "Write to this file, replacing it in one step, instead of standard output");
   parser->add_flag("--names", options->names,
                    "List fields as their item's text; a position with no item stays a number");
   parser->add_flag("--bom", options->byteOrderMark,

@@ -13,7 +13,7 @@ using namespace exchange;
 namespace {
 
 struct FixSpoofOptions {
-  std::string path;
+  db::Path path;
   bool dryRun = false;
 };
 

@@ -7,7 +7,7 @@
 namespace zelbor::cli {
 namespace {
 
-ExitStatus printHash(const CommandContext& context, const std::string& path) {
+ExitStatus printHash(const CommandContext& context, const db::Path& path) {
   std::optional<db::Database> database = openDatabase(context, path);
   if (!database) return ExitStatus::FileError;
   const db::Result<std::string> hash = tools::fileHash(*database);
@@ -20,7 +20,7 @@ ExitStatus printHash(const CommandContext& context, const std::string& path) {
 
 Command addHashCommand(CLI::App& app, const CommandContext& context) {
   CLI::App* parser = app.add_subcommand("hash", "Print the file authentication string");
-  auto path = std::make_shared<std::string>();
+  auto path = std::make_shared<db::Path>();
   addFileArgument(*parser, *path);
   return {parser, [&context, path] { return printHash(context, *path); }};
 }

@@ -19,23 +19,23 @@ namespace {
 constexpr std::string_view kStandardInput = "-";
 
 struct ImportOptions {
-  std::string path;
-  std::string input;
+  db::Path path;
+  db::Path input;
   std::string format;  // empty: from the input's extension
   bool dryRun = false;
   bool keepSpoof = false;
-  std::string listFolder;
+  db::Path listFolder;
 };
 
 // The format given, or the one the input's extension names.
 std::optional<TableFormat> formatOf(const ImportOptions& options) {
-  return options.format.empty() ? tableFormatOf(options.input) : formatNamed(options.format);
+  return options.format.empty() ? tableFormatOf(options.input.utf8()) : formatNamed(options.format);
 }
 
 // The input's bytes, or the status to exit with when it cannot be read or is too large.
 std::variant<std::string, ExitStatus> readInput(const CommandContext& context,
-                                                const std::string& input) {
-  if (input == kStandardInput) {
+                                                const db::Path& input) {
+  if (input.utf8() == kStandardInput) {
     if (context.standardInput == nullptr) return std::string();
     // Read no further than past the limit: a larger input is refused without holding all of it.
     std::string text;
@@ -64,13 +64,13 @@ std::variant<std::string, ExitStatus> readInput(const CommandContext& context,
 }
 
 // How the input was read, when that is worth saying.
-void printReading(const CommandContext& context, const std::string& input,
+void printReading(const CommandContext& context, const db::Path& input,
                   const ImportSource& source) {
   if (const std::string reading = readingDescription(source); !reading.empty()) {
-    context.err << wording::readAs(input, input == kStandardInput, reading) << "\n";
+    context.err << wording::readAs(input.utf8(), input.utf8() == kStandardInput, reading) << "\n";
   }
   if (source.notCarried > 0) {
-    context.err << wording::notCarried(input, source.notCarried) << "\n";
+    context.err << wording::notCarried(input.utf8(), source.notCarried) << "\n";
   }
 }
 
@@ -106,12 +106,12 @@ void printPlan(std::ostream& out, const ImportPlan& plan, std::span<const int> t
 ExitStatus importInput(const CommandContext& context, const ImportOptions& options) {
   const std::optional<TableFormat> format = formatOf(options);
   if (!format) {
-    context.err << wording::formatNotTold(formatNames(), options.input) << "\n";
+    context.err << wording::formatNotTold(formatNames(), options.input.utf8()) << "\n";
     return ExitStatus::UsageError;
   }
   if (const std::string lacking = lackingFormatReason(std::string(formatName(*format)));
       !lacking.empty()) {
-    context.err << wording::cannotImport(options.input, lacking) << "\n";
+    context.err << wording::cannotImport(options.input.utf8(), lacking) << "\n";
     return ExitStatus::UsageError;
   }
   std::optional<db::Database> database = openDatabase(context, options.path);
@@ -134,7 +134,7 @@ ExitStatus importInput(const CommandContext& context, const ImportOptions& optio
   if (!walk.ok()) return reportWalkError(context, walk);
   if (const auto* problems = std::get_if<CellProblems>(&preview.plan)) {
     for (const std::string& line : problemLines(*problems)) context.err << line << "\n";
-    context.err << wording::invalidCells(problems->count, options.input) << "\n";
+    context.err << wording::invalidCells(problems->count, options.input.utf8()) << "\n";
     return ExitStatus::InvalidInput;
   }
   const ImportPlan& changes = std::get<ImportPlan>(preview.plan);
@@ -160,7 +160,8 @@ Command addImportCommand(CLI::App& app, const CommandContext& context) {
                                        formatNames() + "); print each change");
   auto options = std::make_shared<ImportOptions>();
   addFileArgument(*parser, options->path);
-  parser->add_option("INPUT", options->input, formatNames() + " as export writes it; - reads stdin")
+  addPathOption(*parser, "INPUT", options->input,
+                formatNames() + " as export writes it; - reads stdin")
       ->required();
   takeFormatsOfThisBuild(parser->add_option("--format", options->format,
                                             formatNames() + " (default: from INPUT's name)"));

@@ -12,7 +12,7 @@ using namespace exchange;
 namespace {
 
 struct LineupsOptions {
-  std::string path;
+  db::Path path;
   std::optional<int> team;
 };
 

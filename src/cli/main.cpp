@@ -7,11 +7,12 @@
 namespace {
 
 // The folder of the running executable, where the list files lie beside it.
-std::string programFolder(const char* invokedAs) {
+zelbor::db::Path programFolder(const char* invokedAs) {
   std::error_code error;
   const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
-  if (!error) return executable.parent_path().string();
-  return std::filesystem::absolute(invokedAs, error).parent_path().string();
+  if (!error) return zelbor::db::Path::fromSystem(executable.parent_path().native());
+  return zelbor::db::Path::fromSystem(
+      std::filesystem::absolute(invokedAs, error).parent_path().native());
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ using namespace exchange;
 namespace {
 
 struct PlayersOptions {
-  std::string path;
+  db::Path path;
   TeamScope team;
   std::string find;
 };

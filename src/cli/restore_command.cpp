@@ -16,14 +16,14 @@ using namespace exchange;
 namespace {
 
 struct RestoreOptions {
-  std::string path;
-  std::string backup;  // empty: the newest backup of the database
+  db::Path path;
+  db::Path backup;  // empty: the newest backup of the database
   std::vector<int> teams;
   bool dryRun = false;
 };
 
 // The newest backup of the database, or a message why there is none.
-db::Result<std::string> newestBackup(const CommandContext& context, const std::string& path) {
+db::Result<db::Path> newestBackup(const CommandContext& context, const db::Path& path) {
   const db::Result<db::BackupFolder> folder = db::backupFolderFromEnvironment();
   if (!folder) return folder.error();
   db::Backups backups(context.fileSystem, folder.value());
@@ -63,7 +63,7 @@ int changedSlots(const db::RestorePlan& plan) {
 }
 
 // Each change and their count; `dryRun` says "would be".
-void printReport(std::ostream& out, const db::RestorePlan& plan, const std::string& backup,
+void printReport(std::ostream& out, const db::RestorePlan& plan, const db::Path& backup,
                  bool dryRun) {
   printChanges(out, plan);
   const int players = changedSlots(plan);
@@ -76,9 +76,9 @@ void printReport(std::ostream& out, const db::RestorePlan& plan, const std::stri
 ExitStatus restore(const CommandContext& context, const RestoreOptions& options) {
   std::optional<db::Database> database = openDatabase(context, options.path);
   if (!database) return ExitStatus::FileError;
-  std::string backup = options.backup;
+  db::Path backup = options.backup;
   if (backup.empty()) {
-    const db::Result<std::string> newest = newestBackup(context, options.path);
+    const db::Result<db::Path> newest = newestBackup(context, options.path);
     if (!newest) return reportFileError(context, newest.error());
     backup = newest.value();
   }
@@ -106,8 +106,8 @@ Command addRestoreCommand(CLI::App& app, const CommandContext& context) {
       "into it; the file is backed up first, so a restore can be undone too");
   auto options = std::make_shared<RestoreOptions>();
   addFileArgument(*parser, options->path);
-  parser->add_option("BACKUP", options->backup,
-                     "The backup or copy to restore from; `zelbor-db backups FILE` lists them");
+  addPathOption(*parser, "BACKUP", options->backup,
+                "The backup or copy to restore from; `zelbor-db backups FILE` lists them");
   parser->add_option("--team", options->teams, "Only this team, 1..17; may be given again")
       ->transform(wholeNumberIn(1, db::kTeamCount));
   addDryRunFlag(*parser, options->dryRun);

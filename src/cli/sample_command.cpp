@@ -7,7 +7,7 @@
 namespace zelbor::cli {
 namespace {
 
-ExitStatus writeSample(const CommandContext& context, const std::string& path) {
+ExitStatus writeSample(const CommandContext& context, const db::Path& path) {
   const db::Result<void> written =
       db::writeNewFile(context.fileSystem, path, sample::makeSampleDatabase());
   if (!written) return reportFileError(context, written.error());
@@ -19,8 +19,8 @@ ExitStatus writeSample(const CommandContext& context, const std::string& path) {
 Command addSampleCommand(CLI::App& app, const CommandContext& context) {
   CLI::App* parser = app.add_subcommand(
       "sample", "Write the synthetic sample database to a new file; an existing file is kept");
-  auto path = std::make_shared<std::string>();
-  parser->add_option("FILE", *path, "The file to create")->required();
+  auto path = std::make_shared<db::Path>();
+  addPathOption(*parser, "FILE", *path, "The file to create")->required();
   return {parser, [&context, path] { return writeSample(context, *path); }};
 }
 

@@ -12,10 +12,10 @@ using namespace exchange;
 namespace {
 
 struct ShowOptions {
-  std::string path;
+  db::Path path;
   std::optional<int> team;
   int slot = 0;
-  std::string listFolder;
+  db::Path listFolder;
 };
 
 std::string shownValue(const db::PlayerField& field, const db::FieldValue& value,

@@ -10,7 +10,7 @@ using namespace exchange;
 
 namespace {
 
-ExitStatus listTeams(const CommandContext& context, const std::string& path) {
+ExitStatus listTeams(const CommandContext& context, const db::Path& path) {
   std::optional<db::Database> database = openDatabase(context, path);
   if (!database) return ExitStatus::FileError;
   const auto names = database->readTeamNames();
@@ -28,7 +28,7 @@ ExitStatus listTeams(const CommandContext& context, const std::string& path) {
 Command addTeamsCommand(CLI::App& app, const CommandContext& context) {
   CLI::App* parser = app.add_subcommand(
       "teams", "List the 17 teams: team, number of players, name as the team list shows it");
-  auto path = std::make_shared<std::string>();
+  auto path = std::make_shared<db::Path>();
   addFileArgument(*parser, *path);
   return {parser, [&context, path] { return listTeams(context, *path); }};
 }

@@ -74,5 +74,5 @@ int wmain(int argc, wchar_t* argv[]) {
   for (int i = 1; i < argc; ++i) arguments.push_back(zelbor::db::utf8FromWide(argv[i]));
   return zelbor::cli::runCli(
       arguments, std::cout, std::cerr,
-      {zelbor::db::systemFileSystem(), zelbor::db::programFolder().utf8(), &std::cin});
+      {zelbor::db::systemFileSystem(), zelbor::db::programFolder(), &std::cin});
 }

@@ -8,6 +8,7 @@
 #include <random>
 
 #include "new_file.h"
+#include "path_in_folder.h"
 #include "whole_file.h"
 
 namespace zelbor::db {
@@ -20,18 +21,10 @@ constexpr std::string_view kBackupSuffix = ".bak";
 // "20261210-161705-042": the time's part of a name, in UTC.
 constexpr std::size_t kStampLength = 19;
 
-std::string separator() {
-#ifdef _WIN32
-  return "\\";
-#else
-  return "/";
-#endif
-}
-
 // A 64-bit FNV-1a hash of the full path, in hex: a folder name fit for any path.
-std::string folderKey(const std::string& fullPath) {
+std::string folderKey(const Path& fullPath) {
   std::uint64_t hash = 14695981039346656037ull;
-  for (const char c : fullPath) {
+  for (const char c : fullPath.utf8()) {
     hash ^= static_cast<unsigned char>(c);
     hash *= 1099511628211ull;
   }
@@ -224,16 +217,16 @@ Result<std::unique_ptr<File>> reuseDropped(FileSystem& fileSystem, const Path& d
 }  // namespace
 
 Result<Backups::Folder> Backups::databaseFolder(const Path& databasePath) {
-  for (const std::string& level : folder_.userLevels) {
+  for (const Path& level : folder_.userLevels) {
     if (Result<void> made = fileSystem_.makeFolder(level, LinkedFolder::Accepted); !made)
       return made.error();
   }
-  for (const std::string& level : folder_.ownLevels) {
+  for (const Path& level : folder_.ownLevels) {
     if (Result<void> made = fileSystem_.makeFolder(level, LinkedFolder::Refused); !made)
       return made.error();
   }
-  const std::string full = fullPath(databasePath.utf8());
-  Folder folder{folder_.path() + separator() + folderKey(full), {}, {}};
+  const Path full = fullPath(databasePath);
+  Folder folder{pathInFolder(folder_.path(), folderKey(full)), {}, {}};
   if (Result<void> made = fileSystem_.makeFolder(folder.path, LinkedFolder::Refused); !made)
     return made.error();
   Result<std::vector<std::string>> names = fileSystem_.listFolder(folder.path);
@@ -250,8 +243,8 @@ Result<Backups::Folder> Backups::databaseFolder(const Path& databasePath) {
   // The stamp leads, so the names sort by time.
   std::sort(folder.backups.begin(), folder.backups.end(), std::greater<>());
 
-  const std::string index = folder.path + separator() + std::string(kIndexName);
-  const std::string recorded = full + "\n";
+  const Path index = pathInFolder(folder.path, kIndexName);
+  const std::string recorded = full.utf8() + "\n";
   if (!indexed) {
     if (Result<void> written = replaceFile(fileSystem_, index, bytesOf(recorded), databasePath);
         !written)
@@ -261,14 +254,14 @@ Result<Backups::Folder> Backups::databaseFolder(const Path& databasePath) {
   const Result<std::vector<Byte>> found = readWholeFile(fileSystem_, index, 65536, "an index");
   if (!found) return found.error();
   if (std::string(found.value().begin(), found.value().end()) != recorded) {
-    return FileError{index, "Cannot use \"" + folder.path + "\" for the backups of \"" +
+    return FileError{index, "Cannot use \"" + folder.path.utf8() + "\" for the backups of \"" +
                                 databasePath.utf8() + "\": it holds those of another database."};
   }
   return folder;
 }
 
-Result<std::string> Backups::take(File& database, const Path& databasePath, BackupRun& run,
-                                  BackupOperation operation, const std::string& subject) {
+Result<Path> Backups::take(File& database, const Path& databasePath, BackupRun& run,
+                           BackupOperation operation, const std::string& subject) {
   const auto refuse = [&databasePath](const FileError& error) {
     return FileError{error.path, "No backup could be made of \"" + databasePath.utf8() +
                                      "\", so nothing was written. " + error.message};
@@ -276,15 +269,15 @@ Result<std::string> Backups::take(File& database, const Path& databasePath, Back
   const Result<Folder> folder = databaseFolder(databasePath);
   if (!folder) return refuse(folder.error());
   // Root may write into a folder without write permission bits; the mark is still meant.
-  std::vector<std::string> levels = folder_.ownLevels;
+  std::vector<Path> levels = folder_.ownLevels;
   levels.push_back(folder.value().path);
-  for (const std::string& level : levels) {
+  for (const Path& level : levels) {
     const Result<bool> readOnly = fileSystem_.isReadOnly(level);
     if (!readOnly) return refuse(readOnly.error());
     if (readOnly.value()) {
       return refuse(
-          {level,
-           "\"" + level + "\" is read-only (no write permission bits or a read-only mount)."});
+          {level, "\"" + level.utf8() +
+                      "\" is read-only (no write permission bits or a read-only mount)."});
     }
   }
   const std::vector<std::string>& existing = folder.value().backups;
@@ -302,9 +295,9 @@ Result<std::string> Backups::take(File& database, const Path& databasePath, Back
   const std::string prefix = stampOf(time) + "_" + std::string(operationName(operation)) + "_" +
                              run.id() + "-" + std::to_string(run.taken_ + 1) + "_";
   const std::string name = backupName(prefix, nameOf(databasePath));
-  const std::string path = folder.value().path + separator() + name;
+  const Path path = pathInFolder(folder.value().path, name);
   // The description first: a backup listed is always described as it was taken.
-  const std::string description = folder.value().path + separator() + descriptionName(name);
+  const Path description = pathInFolder(folder.value().path, descriptionName(name));
   if (!subject.empty()) {
     if (Result<void> written =
             replaceFile(fileSystem_, description, bytesOf(subject + "\n"), databasePath);
@@ -320,8 +313,8 @@ Result<std::string> Backups::take(File& database, const Path& databasePath, Back
                            folder.value().descriptions.end();
     const Path temporary = temporaryName(path, ".tmp");
     Result<std::unique_ptr<File>> reused = reuseDropped(
-        fileSystem_, folder.value().path + separator() + *dropped,
-        described ? std::optional<Path>(folder.value().path + separator() + droppedDescription)
+        fileSystem_, pathInFolder(folder.value().path, *dropped),
+        described ? std::optional<Path>(pathInFolder(folder.value().path, droppedDescription))
                   : std::nullopt,
         temporary, bytes.size(), databasePath);
     if (!reused) return reused.error();
@@ -341,7 +334,7 @@ WritePolicy Backups::before(const Path& databasePath, BackupRun& run, BackupOper
                             std::string subject) {
   return WritePolicy([backups = *this, databasePath, &run, operation,
                       subject = std::move(subject)](File& database) mutable -> Result<void> {
-    const Result<std::string> taken = backups.take(database, databasePath, run, operation, subject);
+    const Result<Path> taken = backups.take(database, databasePath, run, operation, subject);
     if (!taken) return taken.error();
     return {};
   });
@@ -354,7 +347,7 @@ Result<std::vector<BackupEntry>> Backups::list(const Path& databasePath) {
   std::vector<BackupEntry> entries;
   for (const std::string& name : found.backups) {
     const NameParts parts = *partsOf(name);
-    BackupEntry entry{found.path + separator() + name,
+    BackupEntry entry{pathInFolder(found.path, name),
                       whenOf(name),
                       std::string(parts.operation),
                       {},
@@ -363,7 +356,7 @@ Result<std::vector<BackupEntry>> Backups::list(const Path& databasePath) {
                       {}};
     if (std::ranges::find(found.descriptions, descriptionName(name)) != found.descriptions.end()) {
       const Result<std::vector<Byte>> text = readWholeFile(
-          fileSystem_, found.path + separator() + descriptionName(name), 65536, "a description");
+          fileSystem_, pathInFolder(found.path, descriptionName(name)), 65536, "a description");
       if (!text) return text.error();
       entry.subject.assign(text.value().begin(), text.value().end());
       while (entry.subject.ends_with('\n')) entry.subject.pop_back();
@@ -388,11 +381,11 @@ Result<void> Backups::prune(const Path& databasePath) {
     if (kept[i]) continue;
     const std::string description = descriptionName(found.backups[i]);
     if (std::ranges::find(found.descriptions, description) != found.descriptions.end()) {
-      if (Result<void> removed = fileSystem_.remove(found.path + separator() + description);
+      if (Result<void> removed = fileSystem_.remove(pathInFolder(found.path, description));
           !removed)
         return removed;
     }
-    if (Result<void> removed = fileSystem_.remove(found.path + separator() + found.backups[i]);
+    if (Result<void> removed = fileSystem_.remove(pathInFolder(found.path, found.backups[i]));
         !removed)
       return removed;
   }

@@ -39,7 +39,7 @@ class BackupRun {
 };
 
 struct BackupEntry {
-  std::string path;
+  Path path;
   std::string when;       // "2026-12-10 16:17:05 UTC"
   std::string operation;  // "save", "batch", "fix-spoof", "import", "restore"
   // What the operation wrote, when it said: "team 3 (Team Name): A Player, B Player".
@@ -67,8 +67,8 @@ class Backups {
 
   // Copies the database, open and locked by the caller, into a new backup of `run`: written to a
   // temporary file, flushed, renamed and the folder flushed. Returns the backup's path.
-  Result<std::string> take(File& database, const Path& databasePath, BackupRun& run,
-                           BackupOperation operation, const std::string& subject);
+  Result<Path> take(File& database, const Path& databasePath, BackupRun& run,
+                    BackupOperation operation, const std::string& subject);
   // take() as the step before the first write of a write operation; it holds a copy of this and
   // refers to `run`, which must outlive it.
   WritePolicy before(const Path& databasePath, BackupRun& run, BackupOperation operation,
@@ -83,7 +83,7 @@ class Backups {
   // The database's own folder, created with the levels above it when missing, the names of the
   // backups in it, newest first, and the descriptions' names.
   struct Folder {
-    std::string path;
+    Path path;
     std::vector<std::string> backups;
     std::vector<std::string> descriptions;
   };

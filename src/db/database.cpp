@@ -30,7 +30,7 @@ Result<Database> Database::open(FileSystem& fileSystem, Path path) {
   if (Result<void> closed = file.value()->close(); status && !closed) return closed.error();
   if (!status) return status.error();
   if (status.value().size < kMinimumFileSize) {
-    return FileError{path.utf8(), "\"" + path.utf8() + "\" is " + std::to_string(status.value().size) +
+    return FileError{path, "\"" + path.utf8() + "\" is " + std::to_string(status.value().size) +
                                " bytes long; a player database needs at least " +
                                std::to_string(kMinimumFileSize) + " bytes."};
   }

@@ -76,7 +76,7 @@ std::unique_ptr<File> Database::beginWrite(WriteOutcome& outcome) const {
   const Result<FileStatus> status = file->status();
   if (!status) return refuse(WriteFailure::FileError, status.error());
   if (const auto change = changeSinceOpened(status.value(), "since it was opened")) {
-    return refuse(WriteFailure::FileError, {databasePath_.utf8(), cannot + *change + "."});
+    return refuse(WriteFailure::FileError, {databasePath_, cannot + *change + "."});
   }
   return file;
 }
@@ -91,7 +91,7 @@ bool Database::writeTeamArea(File& file, const TeamAreaWrite& write, std::span<c
   if (write.wanted.size() != kPlayerAreaSize) {
     return outcome.fail(
         WriteFailure::FileError,
-        {databasePath_.utf8(), "Cannot write \"" + databasePath_.utf8() + "\": team " + std::to_string(team) +
+        {databasePath_, "Cannot write \"" + databasePath_.utf8() + "\": team " + std::to_string(team) +
                             "'s players to write are not a whole player area."},
         team);
   }
@@ -118,7 +118,7 @@ bool Database::writeTeamArea(File& file, const TeamAreaWrite& write, std::span<c
     state.state = TeamWriteState::PossiblyPartWritten;
     return outcome.fail(
         WriteFailure::FileError,
-        {databasePath_.utf8(), "Cannot finish writing \"" + databasePath_.utf8() + "\": " + *change + "."}, team);
+        {databasePath_, "Cannot finish writing \"" + databasePath_.utf8() + "\": " + *change + "."}, team);
   }
   return true;
 }
@@ -134,7 +134,7 @@ bool Database::stillInPlace(WriteOutcome& outcome) const {
   // The writes went into the file that was there before; the one under the name has none.
   for (TeamWrite& write : outcome.teams) write.state = TeamWriteState::Untouched;
   return outcome.fail(WriteFailure::FileError,
-                      {databasePath_.utf8(), "Cannot finish writing \"" + databasePath_.utf8() +
+                      {databasePath_, "Cannot finish writing \"" + databasePath_.utf8() +
                                           "\": another file has taken its place while it was "
                                           "being written; the changes went into the file that "
                                           "was there before."});

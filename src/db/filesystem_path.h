@@ -16,7 +16,7 @@ inline std::filesystem::path filesystemPath(const Path& path) {
 
 inline Path pathOf(const std::filesystem::path& path) {
   const std::u8string text = path.u8string();
-  return Path(std::string(text.begin(), text.end()));
+  return Path::fromUtf8(std::string(text.begin(), text.end()));
 }
 
 }  // namespace zelbor::db

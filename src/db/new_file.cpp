@@ -11,7 +11,7 @@ namespace {
 FileError writeFailure(const Path& path, const FileError& error) {
   const std::size_t quote = error.message.rfind("\": ");
   if (quote == std::string::npos) return error;
-  return {path.utf8(), "Cannot write \"" + path.utf8() + error.message.substr(quote)};
+  return {path, "Cannot write \"" + path.utf8() + error.message.substr(quote)};
 }
 
 // Writes all of `bytes` into a file opened for writing over and flushes it; removes it on failure.
@@ -56,14 +56,14 @@ std::size_t lastSeparator(const std::string& path) {
 }  // namespace
 
 Path temporaryName(const Path& path, std::string_view extension) {
-  return path.utf8() + "." + randomSuffix() + std::string(extension);
+  return Path::fromSpelling(path.utf8() + "." + randomSuffix() + std::string(extension));
 }
 
 Path folderOf(const Path& path) {
   const std::string& text = path.utf8();
   const std::size_t separator = lastSeparator(text);
   if (separator == std::string::npos) return ".";
-  return separator == 0 ? text.substr(0, 1) : text.substr(0, separator);
+  return Path::fromSpelling(separator == 0 ? text.substr(0, 1) : text.substr(0, separator));
 }
 
 std::string nameOf(const Path& path) {
@@ -82,8 +82,8 @@ Result<void> writeNewFile(FileSystem& fileSystem, const Path& path,
 Result<bool> namesDatabase(FileSystem& fileSystem, const Path& path, const Path& database) {
   Result<bool> same = fileSystem.sameFile(path, database);
   if (same) return same;
-  return FileError{path.utf8(), same.error().message + "\nCannot tell whether \"" + path.utf8() +
-                                    "\" is the database, so nothing was written."};
+  return FileError{path, same.error().message + "\nCannot tell whether \"" + path.utf8() +
+                             "\" is the database, so nothing was written."};
 }
 
 Result<void> replaceFile(FileSystem& fileSystem, const Path& path, std::span<const Byte> bytes,

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "path.h"
 
@@ -20,7 +21,7 @@ inline Path pathInFolder(const Path& folder, std::string_view name) {
   if (!path.empty() && path.back() != '/' && path.back() != separator) path += separator;
   path += name;
   std::ranges::replace(path, '/', separator);
-  return path;
+  return Path::fromSpelling(std::move(path));
 }
 
 }  // namespace zelbor::db

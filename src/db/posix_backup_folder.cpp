@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "backup_folder.h"
+#include "path_in_folder.h"
 
 namespace zelbor::db {
 
@@ -14,27 +15,28 @@ Result<BackupFolder> backupFolderFromEnvironment() {
   const char* const home = std::getenv("HOME");
   // A relative XDG_STATE_HOME is to be ignored.
   if (stateHome != nullptr && stateHome[0] == '/') {
-    folder.userLevels = {stateHome};
+    folder.userLevels = {Path::fromSystem(stateHome)};
   } else if (home != nullptr && home[0] == '/') {
-    folder.userLevels = {std::string(home) + "/.local", std::string(home) + "/.local/state"};
+    const Path local = pathInFolder(Path::fromSystem(home), ".local");
+    folder.userLevels = {local, pathInFolder(local, "state")};
   } else {
     return FileError{"", "Cannot make a backup: neither XDG_STATE_HOME nor HOME names a folder."};
   }
-  const std::string own = folder.userLevels.back() + "/zelbor-player-editor";
-  folder.ownLevels = {own, own + "/backups"};
+  const Path own = pathInFolder(folder.userLevels.back(), "zelbor-player-editor");
+  folder.ownLevels = {own, pathInFolder(own, "backups")};
   return folder;
 }
 
-std::string fullPath(const std::string& path) {
-  if (char* const resolved = ::realpath(path.c_str(), nullptr)) {
-    std::string full = resolved;
+Path fullPath(const Path& path) {
+  if (char* const resolved = ::realpath(path.utf8().c_str(), nullptr)) {
+    const Path full = Path::fromSystem(resolved);
     std::free(resolved);
     return full;
   }
-  if (!path.empty() && path[0] == '/') return path;
+  if (!path.empty() && path.utf8()[0] == '/') return path;
   char current[PATH_MAX];
   if (::getcwd(current, sizeof current) == nullptr) return path;
-  return std::string(current) + "/" + path;
+  return pathInFolder(Path::fromSystem(current), path.utf8());
 }
 
 }  // namespace zelbor::db

@@ -18,7 +18,7 @@ enum class Writes { AtOffsets, InOrder };
 
 class PosixFile final : public File {
  public:
-  PosixFile(std::string path, int descriptor, Writes writes = Writes::AtOffsets)
+  PosixFile(Path path, int descriptor, Writes writes = Writes::AtOffsets)
       : path_(std::move(path)), descriptor_(descriptor), writes_(writes) {}
   ~PosixFile() override {
     if (descriptor_ >= 0) ::close(descriptor_);
@@ -42,7 +42,7 @@ class PosixFile final : public File {
       if (got < 0 && errno == EINTR) continue;
       if (got < 0) return systemError(path_, "read", errno);
       if (got == 0) {
-        return FileError{path_, "Cannot read \"" + path_ + "\": the file ends at byte " +
+        return FileError{path_, "Cannot read \"" + path_.utf8() + "\": the file ends at byte " +
                                     std::to_string(offset + done) + ", before the data needed."};
       }
       done += static_cast<std::size_t>(got);
@@ -96,7 +96,7 @@ class PosixFile final : public File {
   }
 
  private:
-  std::string path_;
+  Path path_;
   int descriptor_;
   Writes writes_;
 };
@@ -122,9 +122,9 @@ class PosixFileSystem final : public FileSystem {
     }
     if (!S_ISREG(status.st_mode)) {
       ::close(descriptor);
-      return FileError{path.utf8(), "Cannot open \"" + path.utf8() + "\": not a regular file."};
+      return FileError{path, "Cannot open \"" + path.utf8() + "\": not a regular file."};
     }
-    return std::unique_ptr<File>(std::make_unique<PosixFile>(path.utf8(), descriptor));
+    return std::unique_ptr<File>(std::make_unique<PosixFile>(path, descriptor));
   }
 
   Result<bool> isReadOnly(const Path& path) override {
@@ -148,7 +148,7 @@ class PosixFileSystem final : public FileSystem {
         S_ISREG(status.st_mode)) {
       char* const resolved = ::realpath(path.utf8().c_str(), nullptr);
       if (resolved == nullptr) return systemError(path, "examine", errno);
-      linkedFile = std::string(resolved);
+      linkedFile = Path::fromSystem(resolved);
       std::free(resolved);
     }
     if (!S_ISREG(status.st_mode)) return PathEntry{PathEntry::Kind::Other, false, {}, {}};
@@ -164,7 +164,7 @@ class PosixFileSystem final : public FileSystem {
     } while (descriptor < 0 && errno == EINTR);
     if (descriptor < 0) return systemError(path, "write", errno);
     return std::unique_ptr<File>(
-        std::make_unique<PosixFile>(path.utf8(), descriptor, Writes::InOrder));
+        std::make_unique<PosixFile>(path, descriptor, Writes::InOrder));
   }
 
   Result<std::unique_ptr<File>> createNew(const Path& path,
@@ -174,7 +174,7 @@ class PosixFileSystem final : public FileSystem {
       descriptor = ::open(path.utf8().c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
     } while (descriptor < 0 && errno == EINTR);
     if (descriptor < 0) return systemError(path, "create", errno);
-    auto file = std::make_unique<PosixFile>(path.utf8(), descriptor);
+    auto file = std::make_unique<PosixFile>(path, descriptor);
     if (attributes.bits && ::fchmod(descriptor, static_cast<mode_t>(*attributes.bits)) != 0) {
       const int error = errno;
       file.reset();
@@ -187,7 +187,7 @@ class PosixFileSystem final : public FileSystem {
   Result<void> rename(const Path& from, const Path& to) override {
     if (::rename(from.utf8().c_str(), to.utf8().c_str()) != 0) {
       return FileError{
-          to.utf8(), "Cannot rename \"" + from.utf8() + "\" to \"" + to.utf8() + "\": " + std::strerror(errno) + "."};
+          to, "Cannot rename \"" + from.utf8() + "\" to \"" + to.utf8() + "\": " + std::strerror(errno) + "."};
     }
     return {};
   }
@@ -223,11 +223,11 @@ class PosixFileSystem final : public FileSystem {
       return systemError(folder, "examine", errno);
     }
     if (S_ISLNK(status.st_mode)) {
-      return FileError{folder.utf8(), "Cannot use the folder \"" + folder.utf8() +
+      return FileError{folder, "Cannot use the folder \"" + folder.utf8() +
                                    "\": it is a symbolic link, not a folder of its own."};
     }
     if (!S_ISDIR(status.st_mode)) {
-      return FileError{folder.utf8(), "Cannot use the folder \"" + folder.utf8() + "\": it is not a folder."};
+      return FileError{folder, "Cannot use the folder \"" + folder.utf8() + "\": it is not a folder."};
     }
     return {};
   }

@@ -6,7 +6,7 @@ namespace zelbor::db {
 
 Path temporaryFolder() {
   const char* const folder = std::getenv("TMPDIR");
-  return folder != nullptr && *folder != '\0' ? folder : "/tmp";
+  return folder != nullptr && *folder != '\0' ? Path::fromSystem(folder) : "/tmp";
 }
 
 }  // namespace zelbor::db

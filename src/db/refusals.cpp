@@ -15,32 +15,32 @@ FileError readOnlyRefusal(const Path& path) {
 #else
   constexpr const char* kMarks = "no write permission bits, a read-only mount or an immutable file";
 #endif
-  return {path.utf8(), cannotWrite(path) + "it is read-only (" + kMarks + ").",
+  return {path, cannotWrite(path) + "it is read-only (" + kMarks + ").",
           FileErrorKind::ReadOnly};
 }
 
 FileError databaseAsOutput(const Path& path, const Path& database) {
-  return {path.utf8(),
+  return {path,
           cannotWrite(path) + "it is the database \"" + database.utf8() +
               "\" itself, so nothing was written.",
           FileErrorKind::IsTheDatabase};
 }
 
 FileError anotherWriterRefusal(const Path& database) {
-  return {database.utf8(), cannotWrite(database) + "another program is writing it.",
+  return {database, cannotWrite(database) + "another program is writing it.",
           FileErrorKind::AnotherWriter};
 }
 
 FileError teamChangedRefusal(const Path& database, int team) {
-  return {database.utf8(),
+  return {database,
           cannotWrite(database) + "team " + std::to_string(team) +
               "'s players in the file were changed by another program since they were read.",
           FileErrorKind::TeamChangedOnDisk};
 }
 
-FileError noBackupRefusal(const Path& database, const std::string& folder) {
-  return {database.utf8(),
-          "There is no backup of \"" + database.utf8() + "\" in \"" + folder + "\" to restore.",
+FileError noBackupRefusal(const Path& database, const Path& folder) {
+  return {database,
+          "There is no backup of \"" + database.utf8() + "\" in \"" + folder.utf8() + "\" to restore.",
           FileErrorKind::NoBackup};
 }
 

@@ -19,6 +19,6 @@ FileError anotherWriterRefusal(const Path& database);
 // Writing team `team`, whose players in the file are no longer what was read.
 FileError teamChangedRefusal(const Path& database, int team);
 // Restoring the database, which has no backup in `folder`.
-FileError noBackupRefusal(const Path& database, const std::string& folder);
+FileError noBackupRefusal(const Path& database, const Path& folder);
 
 }  // namespace zelbor::db

@@ -26,7 +26,7 @@ Result<std::vector<Byte>> readDatabaseCopy(FileSystem& fileSystem, const Path& p
   Result<std::vector<Byte>> bytes = readDatabaseImage(fileSystem, path);
   if (!bytes) return bytes.error();
   if (bytes.value().size() != expectedSize) {
-    return FileError{path.utf8(), "Cannot restore from \"" + path.utf8() + "\": it is " +
+    return FileError{path, "Cannot restore from \"" + path.utf8() + "\": it is " +
                                std::to_string(bytes.value().size()) +
                                " bytes long, and the database " + std::to_string(expectedSize) +
                                "; a copy of this database has its length."};
@@ -35,7 +35,7 @@ Result<std::vector<Byte>> readDatabaseCopy(FileSystem& fileSystem, const Path& p
 }
 
 Result<RestorePlan> planRestore(FileSystem& fileSystem, const Database& database,
-                                const std::string& copyPath, std::span<const int> teams) {
+                                const Path& copyPath, std::span<const int> teams) {
   Result<std::vector<Byte>> current = readDatabaseImage(fileSystem, database.databasePath());
   if (!current) return current.error();
   Result<std::vector<Byte>> copy = readDatabaseCopy(fileSystem, copyPath, current.value().size());

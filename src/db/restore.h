@@ -27,7 +27,7 @@ Result<std::vector<Byte>> readDatabaseCopy(FileSystem& fileSystem, const Path& p
 
 // `teams` empty: all seventeen.
 Result<RestorePlan> planRestore(FileSystem& fileSystem, const Database& database,
-                                const std::string& copyPath, std::span<const int> teams);
+                                const Path& copyPath, std::span<const int> teams);
 
 // Writes the copy's player areas of the plan's teams in one write operation, each area read again
 // under the writer's lock: the plan then holds the file as it was when written (`current` and

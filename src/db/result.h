@@ -5,6 +5,8 @@
 #include <utility>
 #include <variant>
 
+#include "path.h"
+
 namespace zelbor::db {
 
 // What kind of failure a FileError is, for a front end that words some kinds its own way or acts
@@ -21,7 +23,7 @@ enum class FileErrorKind {
 // A failed file operation. The message names the file and the system's reason and is fit to be
 // shown to the user as it stands.
 struct FileError {
-  std::string path;
+  Path path;
   std::string message;
   FileErrorKind kind = FileErrorKind::System;
 };

@@ -9,7 +9,7 @@ Result<std::vector<Byte>> readWholeFile(FileSystem& fileSystem, const Path& path
   const Result<FileStatus> status = file.value()->status();
   if (!status) return status.error();
   if (status.value().size > sizeLimit) {
-    return FileError{path.utf8(), "Cannot read \"" + path.utf8() + "\": it is " +
+    return FileError{path, "Cannot read \"" + path.utf8() + "\": it is " +
                                std::to_string(status.value().size) + " bytes long; " +
                                std::string(what) + " may hold at most " +
                                std::to_string(sizeLimit) + " bytes."};

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "backup_folder.h"
+#include "path_in_folder.h"
 #include "win32_text.h"
 
 namespace zelbor::db {
@@ -13,21 +14,21 @@ Result<BackupFolder> backupFolderFromEnvironment() {
     return FileError{"", "Cannot make a backup: LOCALAPPDATA does not name a folder."};
   }
   BackupFolder folder;
-  folder.userLevels = {utf8FromWide(localData)};
-  const std::string own = folder.userLevels.back() + "\\Zelbor Player Editor";
-  folder.ownLevels = {own, own + "\\Backups"};
+  folder.userLevels = {Path::fromSystem(localData)};
+  const Path own = pathInFolder(folder.userLevels.back(), "Zelbor Player Editor");
+  folder.ownLevels = {own, pathInFolder(own, "Backups")};
   return folder;
 }
 
-std::string fullPath(const std::string& path) {
-  const std::wstring wide = wideFromUtf8(path);
+Path fullPath(const Path& path) {
+  const std::wstring wide = wideFromUtf8(path.utf8());
   const DWORD length = ::GetFullPathNameW(wide.c_str(), 0, nullptr, nullptr);
   if (length == 0) return path;
   std::wstring full(length, L'\0');
   const DWORD written = ::GetFullPathNameW(wide.c_str(), length, full.data(), nullptr);
   if (written == 0 || written >= length) return path;
   full.resize(written);
-  return utf8FromWide(full);
+  return Path::fromSystem(full);
 }
 
 }  // namespace zelbor::db

@@ -1,14 +1,14 @@
 #include <cstdlib>
 
 #include "config_file.h"
-#include "win32_text.h"
+#include "path_in_folder.h"
 
 namespace zelbor::db {
 
-std::string editorConfigFile() {
+Path editorConfigFile() {
   const wchar_t* const appData = ::_wgetenv(L"APPDATA");
   if (appData == nullptr || appData[0] == L'\0') return {};
-  return utf8FromWide(appData) + "\\Zelbor Player Editor\\editor.conf";
+  return pathInFolder(Path::fromSystem(appData), "Zelbor Player Editor/editor.conf");
 }
 
 }  // namespace zelbor::db

@@ -12,7 +12,7 @@ namespace zelbor::db {
 namespace {
 
 FileError failure(const Path& path, const std::string& action, const std::string& reason) {
-  return {path.utf8(), "Cannot " + action + " \"" + path.utf8() + "\": " + reason + "."};
+  return {path, "Cannot " + action + " \"" + path.utf8() + "\": " + reason + "."};
 }
 
 // OVERLAPPED carries the offset of a transfer on a handle opened for synchronous I/O.
@@ -35,7 +35,7 @@ enum class Writes { AtOffsets, InOrder };
 
 class Win32File final : public File {
  public:
-  Win32File(std::string path, HANDLE handle, Writes writes = Writes::AtOffsets)
+  Win32File(Path path, HANDLE handle, Writes writes = Writes::AtOffsets)
       : path_(std::move(path)), handle_(handle), writes_(writes) {}
   ~Win32File() override {
     if (handle_ != INVALID_HANDLE_VALUE) ::CloseHandle(handle_);
@@ -121,7 +121,7 @@ class Win32File final : public File {
   }
 
  private:
-  std::string path_;
+  Path path_;
   HANDLE handle_;
   Writes writes_;
 };
@@ -157,7 +157,7 @@ class Win32FileSystem final : public FileSystem {
       }
       return systemError(path, "open", error);
     }
-    auto file = std::make_unique<Win32File>(path.utf8(), handle);
+    auto file = std::make_unique<Win32File>(path, handle);
     if (::GetFileType(handle) != FILE_TYPE_DISK) {
       return notARegularFile(path);
     }
@@ -220,7 +220,7 @@ class Win32FileSystem final : public FileSystem {
     const HANDLE handle = ::CreateFileW(widePath.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
                                         FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE) return systemError(path, "write", ::GetLastError());
-    return std::unique_ptr<File>(std::make_unique<Win32File>(path.utf8(), handle, Writes::InOrder));
+    return std::unique_ptr<File>(std::make_unique<Win32File>(path, handle, Writes::InOrder));
   }
 
   Result<std::unique_ptr<File>> createNew(const Path& path,
@@ -229,7 +229,7 @@ class Win32FileSystem final : public FileSystem {
         wideFromUtf8(path.utf8()).c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr,
         CREATE_NEW, attributes.bits ? *attributes.bits : FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE) return systemError(path, "create", ::GetLastError());
-    return std::unique_ptr<File>(std::make_unique<Win32File>(path.utf8(), handle));
+    return std::unique_ptr<File>(std::make_unique<Win32File>(path, handle));
   }
 
   Result<void> rename(const Path& from, const Path& to) override {

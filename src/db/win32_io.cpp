@@ -21,7 +21,7 @@ bool namesADevice(const std::wstring& path) {
 }  // namespace
 
 FileError systemError(const Path& path, const std::string& action, DWORD error) {
-  return {path.utf8(), "Cannot " + action + " \"" + path.utf8() + "\": " + systemReason(error) + "."};
+  return {path, "Cannot " + action + " \"" + path.utf8() + "\": " + systemReason(error) + "."};
 }
 
 DWORD writeAll(HANDLE handle, std::span<const Byte> bytes) {

@@ -17,7 +17,7 @@ Path programFolder() {
   }
   path.resize(length);
   const std::size_t separator = path.find_last_of(L"\\/");
-  return utf8FromWide(path.substr(0, separator == std::wstring::npos ? 0 : separator));
+  return Path::fromSystem(path.substr(0, separator == std::wstring::npos ? 0 : separator));
 }
 
 }  // namespace zelbor::db

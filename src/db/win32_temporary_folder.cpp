@@ -10,7 +10,7 @@ Path temporaryFolder() {
   const DWORD length = GetTempPathW(MAX_PATH + 1, folder);
   if (length == 0 || length > MAX_PATH) return ".";
   // Without its closing separator, as every folder here is kept.
-  return utf8FromWide(std::wstring_view(folder, length - 1));
+  return Path::fromSystem(std::wstring_view(folder, length - 1));
 }
 
 }  // namespace zelbor::db

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "db/path.h"
 #include "field_change.h"
 
 namespace zelbor::editor {
@@ -26,7 +27,7 @@ class BackupChooser {
  public:
   virtual ~BackupChooser() = default;
   // The backup to restore, an index into `backups` (newest first); nothing on Cancel.
-  virtual std::optional<int> chooseBackup(const std::string& databasePath,
+  virtual std::optional<int> chooseBackup(const db::Path& databasePath,
                                           const std::vector<BackupListing>& backups) = 0;
   // Shows what restoring the chosen backup changes; true on Apply. With no changes there is
   // nothing to apply.

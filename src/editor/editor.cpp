@@ -34,7 +34,7 @@ Editor::Editor(MainView& view, Prompts& prompts, FileDialog& fileDialog, Browser
       fileSystem_(fileSystem),
       environment_(std::move(environment)) {}
 
-StartupOutcome Editor::InitialiseEditor(const std::string& databasePathArgument) {
+StartupOutcome Editor::InitialiseEditor(const db::Path& databasePathArgument) {
   loadingTeam_ = true;
   setListItems(ListControl::cboRole, items(db::kRoles));
   setListItems(ListControl::cboBatHand, items(db::kHands));
@@ -51,19 +51,19 @@ StartupOutcome Editor::InitialiseEditor(const std::string& databasePathArgument)
 
   setListItems(ListControl::cboFace, db::faceListItems());
 
-  std::string path = databasePathArgument;
+  db::Path path = databasePathArgument;
   if (path.empty()) {
-    path = fileDialog_.chooseDatabase(initialDialogFolder(environment_.installFolders).utf8(),
+    path = fileDialog_.chooseDatabase(initialDialogFolder(environment_.installFolders),
                                       messages::databaseTypes());
     if (path.empty()) return StartupOutcome::Cancelled;
   }
-  view_.setCaption(path);
+  view_.setCaption(path.utf8());
   std::optional<db::Database> opened = openWritable(path);
   if (!opened) return StartupOutcome::Failed;
   return showOpened(std::move(*opened)) ? StartupOutcome::Ready : StartupOutcome::Failed;
 }
 
-std::optional<db::Database> Editor::openWritable(const std::string& path) {
+std::optional<db::Database> Editor::openWritable(const db::Path& path) {
   const db::Result<bool> readOnly = fileSystem_.isReadOnly(path);
   if (!readOnly) {
     reportError(readOnly.error().message);
@@ -92,12 +92,12 @@ bool Editor::showOpened(db::Database opened) {
 
 void Editor::mnuOpen_Click() {
   if (!database_ || !resolveUnsavedEdits()) return;
-  const std::string path = fileDialog_.chooseDatabase(
-      db::folderOf(database_->databasePath()).utf8(), messages::databaseTypes());
+  const db::Path path = fileDialog_.chooseDatabase(db::folderOf(database_->databasePath()),
+                                                   messages::databaseTypes());
   if (path.empty()) return;
   std::optional<db::Database> opened = openWritable(path);
   if (!opened) return;
-  view_.setCaption(path);
+  view_.setCaption(path.utf8());
   if (!showOpened(std::move(*opened))) showNoTeam();
 }
 

@@ -37,7 +37,7 @@ struct EditorEnvironment {
   // without a backup only on the user's Yes.
   std::function<db::Result<db::BackupFolder>()> backupFolder = db::backupFolderFromEnvironment;
   // The editor's configuration file, read at each look-up; empty for none.
-  std::string configFile;
+  db::Path configFile;
 };
 
 enum class StartupOutcome { Ready, Cancelled, Failed };
@@ -51,7 +51,7 @@ class Editor {
 
   // Start-up. With a path the file dialog is skipped. Failures other than Cancel are reported
   // with the file and the reason; the caller then ends the program.
-  StartupOutcome InitialiseEditor(const std::string& databasePathArgument = {});
+  StartupOutcome InitialiseEditor(const db::Path& databasePathArgument = {});
 
   // Team and player selection, run for the user's picks and for selections made from code.
   void cboTeams_Click();
@@ -135,21 +135,21 @@ class Editor {
  private:
   bool fillListsFromFiles();
   // The database at `path` opened for writing, or nothing after telling the user why not.
-  std::optional<db::Database> openWritable(const std::string& path);
+  std::optional<db::Database> openWritable(const db::Path& path);
   // Takes `opened` as the database and shows its first team.
   bool showOpened(db::Database opened);
   // A players' table to export to or import from, with the lists its cells name items of.
   struct ChosenTable {
-    std::string path;
+    db::Path path;
     exchange::TableFormat format;
     db::ValueLists lists;
   };
   // The table at `path` in the format its name gives, once this build handles that format and
   // the lists are read; nothing on Cancel (an empty path) or after telling the user why not.
-  std::optional<ChosenTable> chooseTable(const std::string& path);
+  std::optional<ChosenTable> chooseTable(const db::Path& path);
   // Whether an output may be written to `path`: never the open database, which is refused with a
   // message, and an existing file only when the user agrees to replace it.
-  bool mayWriteOutput(const std::string& path);
+  bool mayWriteOutput(const db::Path& path);
   bool LoadTeamNames();
   bool runTeamSelection();
   // Takes `team` as the team on screen, fills the player list and shows its first player.

@@ -17,7 +17,7 @@
 
 namespace zelbor::editor {
 
-bool Editor::mayWriteOutput(const std::string& path) {
+bool Editor::mayWriteOutput(const db::Path& path) {
   // By identity, so a link or another spelling of the database is refused too, and before any
   // question about replacing it.
   const db::Result<bool> same = db::namesDatabase(fileSystem_, path, database_->databasePath());
@@ -35,18 +35,18 @@ bool Editor::mayWriteOutput(const std::string& path) {
     return false;
   }
   return entry.value().kind == db::PathEntry::Kind::Nothing ||
-         prompts_.askYesNoDefaultNo(messages::replaceQuestion(path)) == Answer::Yes;
+         prompts_.askYesNoDefaultNo(messages::replaceQuestion(path.utf8())) == Answer::Yes;
 }
 
-std::optional<Editor::ChosenTable> Editor::chooseTable(const std::string& path) {
+std::optional<Editor::ChosenTable> Editor::chooseTable(const db::Path& path) {
   if (path.empty()) return std::nullopt;
-  const std::optional<exchange::TableFormat> format = exchange::tableFormatOf(path);
+  const std::optional<exchange::TableFormat> format = exchange::tableFormatOf(path.utf8());
   if (!format) {
-    reportError(messages::notAPlayersTable(path));
+    reportError(messages::notAPlayersTable(path.utf8()));
     return std::nullopt;
   }
   if (*format == exchange::TableFormat::Xlsx && !exchange::buildHasXlsx()) {
-    reportError("\"" + path + "\": " + std::string(exchange::kNoXlsxSupport) + ".");
+    reportError("\"" + path.utf8() + "\": " + std::string(exchange::kNoXlsxSupport) + ".");
     return std::nullopt;
   }
   db::Result<db::ValueLists> lists = db::ValueLists::load(fileSystem_, environment_.programFolder);
@@ -61,7 +61,7 @@ void Editor::mnuExport_Click(ExchangeWindows& windows) {
   if (!database_ || !settleUnsavedEdits()) return;
   const std::optional<ChosenTable> table = chooseTable(windows.chooseExportPath());
   if (!table) return;
-  const std::string& path = table->path;
+  const db::Path& path = table->path;
   if (!mayWriteOutput(path)) return;
   std::vector<exchange::ExportedPlayer> exported;
   const db::WalkOutcome walk =
@@ -77,14 +77,14 @@ void Editor::mnuExport_Click(ExchangeWindows& windows) {
       !written) {
     return reportError(written.error().message);
   }
-  prompts_.tell(messages::exported(exported.size(), path), MessageIcon::None);
+  prompts_.tell(messages::exported(exported.size(), path.utf8()), MessageIcon::None);
 }
 
 void Editor::mnuImport_Click(ExchangeWindows& windows) {
   if (!database_ || !settleUnsavedEdits()) return;
   const std::optional<ChosenTable> table = chooseTable(windows.chooseTableToImport());
   if (!table) return;
-  const std::string& input = table->path;
+  const db::Path& input = table->path;
   const db::Result<exchange::ImportFile> file = exchange::readImportFile(fileSystem_, input);
   if (!file) return reportError(file.error().message);
   if (file.value().refusal) return reportError(*file.value().refusal);
@@ -98,7 +98,7 @@ void Editor::mnuImport_Click(ExchangeWindows& windows) {
   const db::WalkOutcome walk =
       exchange::previewImport(*database_, source, table->lists, false, preview);
   if (!walk.ok()) return reportWalkFailure(walk, "The import");
-  ImportPreviewRows rows{input, exchange::readingDescription(source), {}, {}, {}};
+  ImportPreviewRows rows{input.utf8(), exchange::readingDescription(source), {}, {}, {}};
   const auto* plan = std::get_if<exchange::ImportPlan>(&preview.plan);
   if (plan == nullptr) {
     rows.refused = exchange::problemLines(std::get<exchange::CellProblems>(preview.plan));
@@ -123,21 +123,21 @@ void Editor::mnuImport_Click(ExchangeWindows& windows) {
         applied = exchange::applyImport(*database_, preview, policy);
         return applied.outcome;
       },
-      "\"" + input + "\"");
+      "\"" + input.utf8() + "\"");
   restoreView(teamIndex, playerIndex);
-  if (!outcome.ok()) return reportWriteFailure(outcome, "Importing \"" + input + "\"");
+  if (!outcome.ok()) return reportWriteFailure(outcome, "Importing \"" + input.utf8() + "\"");
   if (applied.changedOnDisk) {
     return reportError(exchange::changedDuringImport(database_->databasePath(), applied) + " " +
                        std::string(messages::kImportAgain));
   }
-  prompts_.tell(messages::imported(input, plan->changes.size()), MessageIcon::None);
+  prompts_.tell(messages::imported(input.utf8(), plan->changes.size()), MessageIcon::None);
 }
 
 void Editor::mnuCompare_Click(ExchangeWindows& windows) {
   if (!database_) return;
-  const std::string other = windows.chooseDatabaseToCompare();
+  const db::Path other = windows.chooseDatabaseToCompare();
   if (other.empty()) return;
-  const std::string& path = database_->databasePath().utf8();
+  const db::Path& path = database_->databasePath();
   const db::Result<std::vector<db::Byte>> current = db::readDatabaseImage(fileSystem_, path);
   if (!current) return reportError(current.error().message);
   const db::Result<std::vector<db::Byte>> compared =
@@ -153,9 +153,9 @@ void Editor::mnuCompare_Click(ExchangeWindows& windows) {
                                     difference.team ? teamLabel(*difference.team) : std::string(),
                                     current.value(), compared.value(), itemNames(lists)));
   }
-  const std::string title = messages::differencesTitle(differences.size(), path, other);
+  const std::string title = messages::differencesTitle(differences.size(), path.utf8(), other.utf8());
   if (!windows.showDifferences(title, rows, !differences.empty())) return;
-  const std::string patchPath = windows.choosePatchPath();
+  const db::Path patchPath = windows.choosePatchPath();
   if (patchPath.empty() || !mayWriteOutput(patchPath)) return;
   std::ostringstream patch;
   exchange::writePatch(patch, differences);
@@ -164,7 +164,7 @@ void Editor::mnuCompare_Click(ExchangeWindows& windows) {
       !written) {
     return reportError(written.error().message);
   }
-  prompts_.tell(messages::patchSaved(differences.size(), patchPath), MessageIcon::None);
+  prompts_.tell(messages::patchSaved(differences.size(), patchPath.utf8()), MessageIcon::None);
 }
 
 }  // namespace zelbor::editor

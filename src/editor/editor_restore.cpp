@@ -29,9 +29,9 @@ std::vector<BackupListing> listings(db::FileSystem& fileSystem,
 
 void Editor::mnuRestore_Click(BackupChooser& chooser) {
   if (!database_ || !resolveUnsavedEdits()) return;
-  const std::string& path = database_->databasePath().utf8();
+  const db::Path& path = database_->databasePath();
   if (!environment_.backupFolder) {
-    return reportError(messages::noBackupsFolderToRestore(path));
+    return reportError(messages::noBackupsFolderToRestore(path.utf8()));
   }
   const db::Result<db::BackupFolder> folder = environment_.backupFolder();
   if (!folder) return reportError(folder.error().message);
@@ -47,7 +47,7 @@ void Editor::mnuRestore_Click(BackupChooser& chooser) {
   const std::optional<int> chosen = chooser.chooseBackup(path, shown);
   if (!chosen || *chosen < 0 || *chosen >= static_cast<int>(shown.size())) return;
 
-  const std::string& backupPath = entries.value()[static_cast<std::size_t>(*chosen)].path;
+  const db::Path& backupPath = entries.value()[static_cast<std::size_t>(*chosen)].path;
   const db::Result<db::RestorePlan> plan = db::planRestore(fileSystem_, *database_, backupPath, {});
   if (!plan) return reportError(plan.error().message);
   const db::Result<db::ValueLists> lists =
@@ -75,8 +75,8 @@ void Editor::mnuRestore_Click(BackupChooser& chooser) {
       },
       "the backup of " + backup.when);
   restoreView(teamIndex, playerIndex);
-  if (!outcome.ok()) return reportWriteFailure(outcome, "Restoring from \"" + backupPath + "\"");
-  prompts_.tell(messages::restored(path, backup.when), MessageIcon::None);
+  if (!outcome.ok()) return reportWriteFailure(outcome, "Restoring from \"" + backupPath.utf8() + "\"");
+  prompts_.tell(messages::restored(path.utf8(), backup.when), MessageIcon::None);
 }
 
 }  // namespace zelbor::editor

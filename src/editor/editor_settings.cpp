@@ -18,7 +18,7 @@ std::string_view trimmed(std::string_view text) {
 
 }  // namespace
 
-db::Result<EditorSettings> readEditorSettings(db::FileSystem& fileSystem, const std::string& path) {
+db::Result<EditorSettings> readEditorSettings(db::FileSystem& fileSystem, const db::Path& path) {
   EditorSettings settings{std::string(kDefaultLookupAddress)};
   if (path.empty()) return settings;
   const db::Result<db::PathEntry> entry = fileSystem.examine(path);
@@ -37,8 +37,8 @@ db::Result<EditorSettings> readEditorSettings(db::FileSystem& fileSystem, const 
     text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
     if (line.empty() || line.starts_with('#')) continue;
     const auto refuse = [&](const std::string& why) {
-      return db::FileError{path,
-                           "\"" + path + "\", line " + std::to_string(number) + ": " + why + "."};
+      return db::FileError{
+          path, "\"" + path.utf8() + "\", line " + std::to_string(number) + ": " + why + "."};
     };
     const std::size_t equals = line.find('=');
     if (equals == std::string_view::npos) return refuse("a setting is written \"key = value\"");

@@ -16,6 +16,6 @@ struct EditorSettings {
 // The settings of `path`, the defaults for what it does not set; all defaults without a path or
 // a file. A line that cannot be read, an unknown key or a value that cannot serve is an error
 // naming the file and the line.
-db::Result<EditorSettings> readEditorSettings(db::FileSystem& fileSystem, const std::string& path);
+db::Result<EditorSettings> readEditorSettings(db::FileSystem& fileSystem, const db::Path& path);
 
 }  // namespace zelbor::editor

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "backup_chooser.h"
+#include "db/path.h"
 
 namespace zelbor::editor {
 
@@ -40,15 +41,15 @@ class ExchangeWindows {
  public:
   virtual ~ExchangeWindows() = default;
   // A players' table to read (xlsx, CSV, JSON); empty on Cancel.
-  virtual std::string chooseTableToImport() = 0;
+  virtual db::Path chooseTableToImport() = 0;
   // Where to export the players; the file type chosen gives the format. Empty on Cancel.
-  virtual std::string chooseExportPath() = 0;
+  virtual db::Path chooseExportPath() = 0;
   // Shows the preview; true on Apply, which is offered only with changes and no refused cell.
   virtual bool confirmImport(const ImportPreviewRows& preview) = 0;
   // Where to save the differences as a patch; empty on Cancel.
-  virtual std::string choosePatchPath() = 0;
+  virtual db::Path choosePatchPath() = 0;
   // Another database to compare the open one with; empty on Cancel.
-  virtual std::string chooseDatabaseToCompare() = 0;
+  virtual db::Path chooseDatabaseToCompare() = 0;
   // Lists the differences, a row each; true when the user asks to save them as a patch.
   virtual bool showDifferences(const std::string& title,
                                const std::vector<FieldChange>& differences, bool canSavePatch) = 0;

@@ -7,7 +7,7 @@ namespace {
 
 constexpr const char8_t* kInstallFolderInPrefix = u8"drive_c/Program Files/Varnholt/Zelbor";
 #ifdef _WIN32
-constexpr const char* kDefaultInstallFolder = "C:\\Program Files\\Varnholt\\Zelbor";
+constexpr char kDefaultInstallFolder[] = "C:\\Program Files\\Varnholt\\Zelbor";
 #endif
 
 bool holdsAVisibleFile(const std::filesystem::path& folder) {
@@ -22,15 +22,15 @@ bool holdsAVisibleFile(const std::filesystem::path& folder) {
 
 }  // namespace
 
-std::vector<db::Path> gameInstallFolders(const char* winePrefix, const char* home) {
+std::vector<db::Path> gameInstallFolders(const db::Path& winePrefix, const db::Path& home) {
   std::vector<db::Path> folders;
 #ifdef _WIN32
   folders.emplace_back(kDefaultInstallFolder);
 #endif
   std::filesystem::path prefix;
-  if (winePrefix != nullptr && *winePrefix != '\0') {
+  if (!winePrefix.empty()) {
     prefix = db::filesystemPath(winePrefix);
-  } else if (home != nullptr && *home != '\0') {
+  } else if (!home.empty()) {
     prefix = db::filesystemPath(home) / u8".wine";
   } else {
     return folders;

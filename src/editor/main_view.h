@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "controls.h"
+#include "db/path.h"
 #include "file_types.h"
 
 namespace zelbor::editor {
@@ -83,7 +84,7 @@ class FileDialog {
   virtual ~FileDialog() = default;
   // The chosen file's full path, or an empty string when the user cancelled. `initialFolder` is
   // empty when the dialog should open in its own default folder; `types` are offered in order.
-  virtual std::string chooseDatabase(const std::string& initialFolder, const FileTypes& types) = 0;
+  virtual db::Path chooseDatabase(const db::Path& initialFolder, const FileTypes& types) = 0;
 };
 
 class Browser {

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "db/config_file.h"
+#include "db/environment_path.h"
 #include "install_folder.h"
 #include "version.h"
 
@@ -91,7 +92,7 @@ int answerProgramOptions(const ProgramOptions& options, std::FILE* out, std::FIL
 
 EditorEnvironment programEnvironment(db::Path programFolder, std::string decimalSeparator) {
   return {std::move(programFolder),
-          gameInstallFolders(std::getenv("WINEPREFIX"), std::getenv("HOME")),
+          gameInstallFolders(db::environmentPath("WINEPREFIX"), db::environmentPath("HOME")),
           std::move(decimalSeparator), db::backupFolderFromEnvironment, db::editorConfigFile()};
 }
 

@@ -16,6 +16,7 @@ struct ProgramOptions {
   enum class Answer { Start, Help, Version, Usage };
   Answer answer = Answer::Start;
   // As the argument gives it; empty when the user is to pick the database in the file dialog.
+  // The database argument as the program received it: bytes on POSIX, UTF-8 on Windows.
   std::string databasePath;
   // Print what the main window shows once started, then quit: checks an installation from
   // outside.

@@ -193,7 +193,7 @@ std::vector<Difference> compareDatabases(std::span<const db::Byte> a, std::span<
 }
 
 db::Result<std::vector<db::Byte>> readDatabaseToCompare(db::FileSystem& fileSystem,
-                                                        const std::string& path) {
+                                                        const db::Path& path) {
   // A file too short to be a database would be compared beyond its end; opening refuses it in
   // the words used everywhere.
   if (db::Result<db::Database> opened = db::Database::open(fileSystem, path); !opened) {
@@ -205,7 +205,7 @@ db::Result<std::vector<db::Byte>> readDatabaseToCompare(db::FileSystem& fileSyst
       db::readWholeFile(fileSystem, path, kDatabaseSizeLimit, "a database to compare");
   if (bytes && bytes.value().size() < db::kMinimumFileSize) {
     return db::FileError{
-        path, "\"" + path + "\" became shorter than a player database while it was read."};
+        path, "\"" + path.utf8() + "\" became shorter than a player database while it was read."};
   }
   return bytes;
 }

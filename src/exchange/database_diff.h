@@ -34,6 +34,6 @@ std::vector<Difference> compareDatabases(std::span<const db::Byte> a, std::span<
 
 // A database's bytes, whole, for comparing; a file far larger than any database is refused.
 db::Result<std::vector<db::Byte>> readDatabaseToCompare(db::FileSystem& fileSystem,
-                                                        const std::string& path);
+                                                        const db::Path& path);
 
 }  // namespace zelbor::exchange

@@ -39,13 +39,13 @@ std::optional<std::string> inputSizeRefusal(const std::string& name, std::uint64
          std::to_string(kInputSizeLimit) + " bytes (64 MiB), and it holds more.";
 }
 
-db::Result<ImportFile> readImportFile(db::FileSystem& fileSystem, const std::string& path) {
+db::Result<ImportFile> readImportFile(db::FileSystem& fileSystem, const db::Path& path) {
   {
     auto file = fileSystem.openExisting(path, db::OpenMode::ReadOnly);
     if (!file) return file.error();
     const db::Result<db::FileStatus> status = file.value()->status();
     if (!status) return status.error();
-    if (auto refusal = inputSizeRefusal(path, status.value().size)) {
+    if (auto refusal = inputSizeRefusal(path.utf8(), status.value().size)) {
       return ImportFile{{}, std::move(refusal)};
     }
   }
@@ -57,8 +57,7 @@ db::Result<ImportFile> readImportFile(db::FileSystem& fileSystem, const std::str
 }
 
 std::variant<ImportSource, std::string> readImportSource(std::string_view bytes,
-                                                         const std::string& name,
-                                                         TableFormat format) {
+                                                         const db::Path& name, TableFormat format) {
   ImportSource source;
   source.format = format;
   if (format == TableFormat::Xlsx) {
@@ -69,7 +68,7 @@ std::variant<ImportSource, std::string> readImportSource(std::string_view bytes,
     return source;
   }
   const auto refused = [&](const std::string& reason) {
-    return name + " is not " + (format == TableFormat::Csv ? "CSV" : "JSON") +
+    return name.utf8() + " is not " + (format == TableFormat::Csv ? "CSV" : "JSON") +
            " that import reads: " + reason + ".";
   };
   if (format == TableFormat::Csv) {

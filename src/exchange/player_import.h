@@ -27,7 +27,7 @@ struct ImportFile {
   std::string bytes;
   std::optional<std::string> refusal;
 };
-db::Result<ImportFile> readImportFile(db::FileSystem& fileSystem, const std::string& path);
+db::Result<ImportFile> readImportFile(db::FileSystem& fileSystem, const db::Path& path);
 
 // What an input holds as a table, and how it was read.
 struct ImportSource {
@@ -44,8 +44,7 @@ std::string readingDescription(const ImportSource& source);
 
 // `bytes` read as `format`, or the message that refuses them, naming `name`.
 std::variant<ImportSource, std::string> readImportSource(std::string_view bytes,
-                                                         const std::string& name,
-                                                         TableFormat format);
+                                                         const db::Path& name, TableFormat format);
 
 // The input checked against the players as they are stored.
 struct ImportPreview {

@@ -316,9 +316,10 @@ std::vector<ImportRow> sheetRows(const Workbook& workbook) {
 }  // namespace
 
 db::Result<std::vector<ImportRow>> readXlsxFirstSheet(std::string_view bytes,
-                                                      const std::string& path) {
+                                                      const db::Path& path) {
   const auto failure = [&path](const std::string& reason) {
-    return db::FileError{path, "Cannot read \"" + path + "\" as an xlsx workbook: " + reason + "."};
+    return db::FileError{
+        path, "Cannot read \"" + path.utf8() + "\" as an xlsx workbook: " + reason + "."};
   };
   zip_error_t error;
   zip_error_init(&error);

@@ -13,7 +13,6 @@ namespace zelbor::exchange {
 // are stored. Every cell comes as the text of its value: strings as they are, numbers as
 // stored ("0.1", "-2.184714E-15"), booleans as TRUE or FALSE, errors as shown ("#NAME?"), and
 // a formula cell as its cached value. Anything else, or a damaged file, is an error naming it.
-db::Result<std::vector<ImportRow>> readXlsxFirstSheet(std::string_view bytes,
-                                                      const std::string& path);
+db::Result<std::vector<ImportRow>> readXlsxFirstSheet(std::string_view bytes, const db::Path& path);
 
 }  // namespace zelbor::exchange

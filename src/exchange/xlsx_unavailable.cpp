@@ -10,8 +10,8 @@ db::Result<std::string> xlsxWorkbook(db::FileSystem&, const SheetTable&, const s
   return db::FileError{"", "Cannot write an xlsx workbook: " + std::string(kNoXlsxSupport) + "."};
 }
 
-db::Result<std::vector<ImportRow>> readXlsxFirstSheet(std::string_view, const std::string& path) {
-  return db::FileError{path, "Cannot read \"" + path +
+db::Result<std::vector<ImportRow>> readXlsxFirstSheet(std::string_view, const db::Path& path) {
+  return db::FileError{path, "Cannot read \"" + path.utf8() +
                                  "\" as an xlsx workbook: " + std::string(kNoXlsxSupport) + "."};
 }
 

@@ -135,7 +135,7 @@ lxw_error fillWorkbook(lxw_workbook* workbook, const SheetTable& table,
 }
 
 db::FileError workbookError(const db::Path& path, const std::string& reason) {
-  return {path.utf8(), "Cannot write the workbook \"" + path.utf8() + "\": " + reason + "."};
+  return {path, "Cannot write the workbook \"" + path.utf8() + "\": " + reason + "."};
 }
 
 #ifdef _WIN32

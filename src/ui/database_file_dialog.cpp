@@ -3,14 +3,16 @@
 #include <QFileDialog>
 #include <QStringList>
 
+#include "file_path.h"
+
 namespace zelbor::ui {
 
-std::string DatabaseFileDialog::chooseDatabase(const std::string& initialFolder,
-                                               const editor::FileTypes& types) {
+db::Path DatabaseFileDialog::chooseDatabase(const db::Path& initialFolder,
+                                            const editor::FileTypes& types) {
   // Shown before the main window, so it has no owner.
-  const QString path = QFileDialog::getOpenFileName(
-      nullptr, QString(), QString::fromStdString(initialFolder), qtFileFilter(types));
-  return path.isEmpty() ? std::string() : path.toStdString();
+  const QString path =
+      QFileDialog::getOpenFileName(nullptr, QString(), qtPath(initialFolder), qtFileFilter(types));
+  return path.isEmpty() ? db::Path() : pathFromQt(path);
 }
 
 QString qtFileFilter(const editor::FileTypes& types) {

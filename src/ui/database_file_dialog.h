@@ -10,8 +10,7 @@ namespace zelbor::ui {
 // The file-open dialog in which the user picks the database at start-up.
 class DatabaseFileDialog final : public editor::FileDialog {
  public:
-  std::string chooseDatabase(const std::string& initialFolder,
-                             const editor::FileTypes& types) override;
+  db::Path chooseDatabase(const db::Path& initialFolder, const editor::FileTypes& types) override;
 };
 
 // The types in the form the Qt dialog takes and shows: "Description (pattern pattern)", types

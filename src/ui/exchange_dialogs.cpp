@@ -4,6 +4,7 @@
 
 #include "database_file_dialog.h"
 #include "editor/messages.h"
+#include "file_path.h"
 #include "forms/exchange_windows.h"
 #include "table_dialog.h"
 
@@ -13,8 +14,8 @@ namespace {
 namespace texts = forms::exchange_windows;
 
 // A file dialog named `name`; a name typed without an extension takes the chosen type's.
-std::string chooseFile(QWidget* owner, const QString& name, std::string_view title,
-                       const editor::FileTypes& types, QFileDialog::AcceptMode mode) {
+db::Path chooseFile(QWidget* owner, const QString& name, std::string_view title,
+                    const editor::FileTypes& types, QFileDialog::AcceptMode mode) {
   QFileDialog dialog(owner, qtText(title), QString(), qtFileFilter(types));
   dialog.setObjectName(name);
   dialog.setOption(QFileDialog::DontUseNativeDialog);
@@ -32,27 +33,27 @@ std::string chooseFile(QWidget* owner, const QString& name, std::string_view tit
   takeExtensionOf(dialog.selectedNameFilter());
   QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, takeExtensionOf);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-  return dialog.selectedFiles().constFirst().toStdString();
+  return pathFromQt(dialog.selectedFiles().constFirst());
 }
 
 }  // namespace
 
-std::string ExchangeDialogs::chooseTableToImport() {
+db::Path ExchangeDialogs::chooseTableToImport() {
   return chooseFile(owner_, QStringLiteral("dlgImportFile"), texts::kImportTitle,
                     texts::importTypes(), QFileDialog::AcceptOpen);
 }
 
-std::string ExchangeDialogs::chooseExportPath() {
+db::Path ExchangeDialogs::chooseExportPath() {
   return chooseFile(owner_, QStringLiteral("dlgExportFile"), texts::kExportTitle,
                     texts::tableTypes(), QFileDialog::AcceptSave);
 }
 
-std::string ExchangeDialogs::choosePatchPath() {
+db::Path ExchangeDialogs::choosePatchPath() {
   return chooseFile(owner_, QStringLiteral("dlgPatchFile"), texts::kPatchTitle, texts::patchTypes(),
                     QFileDialog::AcceptSave);
 }
 
-std::string ExchangeDialogs::chooseDatabaseToCompare() {
+db::Path ExchangeDialogs::chooseDatabaseToCompare() {
   return chooseFile(owner_, QStringLiteral("dlgCompareFile"), texts::kCompareTitle,
                     editor::messages::databaseTypes(), QFileDialog::AcceptOpen);
 }

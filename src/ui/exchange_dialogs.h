@@ -13,11 +13,11 @@ class ExchangeDialogs final : public editor::ExchangeWindows {
  public:
   explicit ExchangeDialogs(QWidget* owner) : owner_(owner) {}
 
-  std::string chooseTableToImport() override;
-  std::string chooseExportPath() override;
+  db::Path chooseTableToImport() override;
+  db::Path chooseExportPath() override;
   bool confirmImport(const editor::ImportPreviewRows& preview) override;
-  std::string choosePatchPath() override;
-  std::string chooseDatabaseToCompare() override;
+  db::Path choosePatchPath() override;
+  db::Path chooseDatabaseToCompare() override;
   bool showDifferences(const std::string& title,
                        const std::vector<editor::FieldChange>& differences,
                        bool canSavePatch) override;

@@ -7,7 +7,7 @@ namespace zelbor::win32 {
 
 namespace texts = forms::exchange_windows;
 
-std::optional<int> BackupDialog::chooseBackup(const std::string& databasePath,
+std::optional<int> BackupDialog::chooseBackup(const db::Path& databasePath,
                                               const std::vector<editor::BackupListing>& backups) {
   const forms::TableWindow window = texts::backupsWindow(databasePath, backups);
   return window.chosenRow(showTable(owner_, window));

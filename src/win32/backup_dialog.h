@@ -12,7 +12,7 @@ class BackupDialog final : public editor::BackupChooser {
  public:
   explicit BackupDialog(HWND owner) : owner_(owner) {}
 
-  std::optional<int> chooseBackup(const std::string& databasePath,
+  std::optional<int> chooseBackup(const db::Path& databasePath,
                                   const std::vector<editor::BackupListing>& backups) override;
   bool confirmRestore(const editor::BackupListing& backup,
                       const std::vector<editor::FieldChange>& changes) override;

@@ -2,8 +2,8 @@
 
 namespace zelbor::win32 {
 
-std::string DatabaseFileDialog::chooseDatabase(const std::string& initialFolder,
-                                               const editor::FileTypes& types) {
+db::Path DatabaseFileDialog::chooseDatabase(const db::Path& initialFolder,
+                                            const editor::FileTypes& types) {
   return chooseFileToOpen(owner_, {}, types, initialFolder);
 }
 

@@ -13,8 +13,7 @@ namespace zelbor::win32 {
 class DatabaseFileDialog final : public editor::FileDialog {
  public:
   explicit DatabaseFileDialog(HWND owner = nullptr) : owner_(owner) {}
-  std::string chooseDatabase(const std::string& initialFolder,
-                             const editor::FileTypes& types) override;
+  db::Path chooseDatabase(const db::Path& initialFolder, const editor::FileTypes& types) override;
 
  private:
   HWND owner_;

@@ -68,7 +68,7 @@ int runEditor(int show, const editor::ProgramOptions& options) {
                              db::systemReason(GetLastError()));
   }
   // The window is shown only once it is filled: a failed start-up has told the user why.
-  switch (session.start(options.databasePath)) {
+  switch (session.start(db::Path::fromUtf8(options.databasePath))) {
     case editor::StartupOutcome::Cancelled:
       return 0;
     case editor::StartupOutcome::Failed:

@@ -11,7 +11,7 @@ EditorSession::EditorSession(db::FileSystem& fileSystem, editor::EditorEnvironme
   window_.setEditor(editor_);
 }
 
-editor::StartupOutcome EditorSession::start(const std::string& databasePath) {
+editor::StartupOutcome EditorSession::start(const db::Path& databasePath) {
   return editor_.InitialiseEditor(databasePath);
 }
 

@@ -18,7 +18,7 @@ class EditorSession {
 
   // Start-up: fills the window and opens the database at `databasePath`, or the one the user picks
   // in the file dialog when the path is empty. The window is shown by the caller once Ready.
-  editor::StartupOutcome start(const std::string& databasePath);
+  editor::StartupOutcome start(const db::Path& databasePath);
 
   MainWindow& window() { return window_; }
   editor::Editor& editor() { return editor_; }

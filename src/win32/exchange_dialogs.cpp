@@ -9,19 +9,19 @@ namespace zelbor::win32 {
 
 namespace texts = forms::exchange_windows;
 
-std::string ExchangeDialogs::chooseTableToImport() {
+db::Path ExchangeDialogs::chooseTableToImport() {
   return chooseFileToOpen(owner_, texts::kImportTitle, texts::importTypes());
 }
 
-std::string ExchangeDialogs::chooseExportPath() {
+db::Path ExchangeDialogs::chooseExportPath() {
   return chooseFileToSave(owner_, texts::kExportTitle, texts::tableTypes());
 }
 
-std::string ExchangeDialogs::choosePatchPath() {
+db::Path ExchangeDialogs::choosePatchPath() {
   return chooseFileToSave(owner_, texts::kPatchTitle, texts::patchTypes());
 }
 
-std::string ExchangeDialogs::chooseDatabaseToCompare() {
+db::Path ExchangeDialogs::chooseDatabaseToCompare() {
   return chooseFileToOpen(owner_, texts::kCompareTitle, editor::messages::databaseTypes());
 }
 

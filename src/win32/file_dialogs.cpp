@@ -35,7 +35,7 @@ std::string runDialog(HWND owner, std::string_view title, const editor::FileType
   dialog.Flags = kCommonFlags | flags;
   const HeldKeyFilter held;
   const BOOL chosen = saving ? GetSaveFileNameW(&dialog) : GetOpenFileNameW(&dialog);
-  return chosen ? db::utf8FromWide(path.data()) : std::string();
+  return chosen ? db::Path::fromSystem(path.data()) : db::Path();
 }
 
 }  // namespace
@@ -52,12 +52,12 @@ std::wstring dialogFilter(const editor::FileTypes& types) {
   return parts;
 }
 
-std::string chooseFileToOpen(HWND owner, std::string_view title, const editor::FileTypes& types,
-                             const std::string& initialFolder) {
+db::Path chooseFileToOpen(HWND owner, std::string_view title, const editor::FileTypes& types,
+                          const db::Path& initialFolder) {
   return runDialog(owner, title, types, initialFolder, OFN_FILEMUSTEXIST, false);
 }
 
-std::string chooseFileToSave(HWND owner, std::string_view title, const editor::FileTypes& types) {
+db::Path chooseFileToSave(HWND owner, std::string_view title, const editor::FileTypes& types) {
   return runDialog(owner, title, types, {}, 0, true);
 }
 

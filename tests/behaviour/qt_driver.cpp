@@ -57,14 +57,14 @@ class QtDriver final : public Driver {
   QtDriver()
       : databasePath_(dir_.file("TeamAndPlayerInfo.bag")),
         editor_(window_, prompts_, fileDialog_, browser_, db::systemFileSystem(),
-                {QCoreApplication::applicationDirPath().toStdString(),
+                {db::Path::fromUtf8(QCoreApplication::applicationDirPath().toStdString()),
                  {},
                  ".",
                  db::backupFolderFromEnvironment,
                  {}}) {
     testing::writeFileBytes(databasePath_, sample::makeSampleDatabase());
     window_.setEditor(editor_);
-    EXPECT_EQ(editor_.InitialiseEditor(databasePath_), editor::StartupOutcome::Ready);
+    EXPECT_EQ(editor_.InitialiseEditor(db::Path::fromUtf8(databasePath_)), editor::StartupOutcome::Ready);
     window_.show();
     window_.activateWindow();
   }

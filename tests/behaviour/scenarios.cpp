@@ -123,7 +123,7 @@ Step expectFileBattingShown(int ability) {
 // The file hash window shows the hash of the file as it stands.
 void expectFileHashShown(Driver& d) {
   const db::Result<db::Database> database =
-      db::Database::open(db::systemFileSystem(), d.databasePath());
+      db::Database::open(db::systemFileSystem(), db::Path::fromUtf8(d.databasePath()));
   ASSERT_TRUE(database);
   const db::Result<std::string> hash = tools::fileHash(database.value());
   ASSERT_TRUE(hash);

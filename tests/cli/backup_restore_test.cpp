@@ -15,6 +15,7 @@
 
 #include "cli/cli.h"
 #include "db/backups.h"
+#include "db/filesystem_path.h"
 #include "db/layout.h"
 #include "db/text_codec.h"
 #include "sample/sample_database.h"
@@ -67,7 +68,8 @@ class BackupRestoreTest : public ::testing::Test {
   Outcome run(const std::vector<std::string>& arguments) {
     std::ostringstream out;
     std::ostringstream err;
-    const int status = runCli(arguments, out, err, {db::systemFileSystem(), dir_.path().string()});
+    const int status =
+        runCli(arguments, out, err, {db::systemFileSystem(), db::pathOf(dir_.path())});
     return {status, out.str(), err.str()};
   }
 
@@ -258,7 +260,7 @@ TEST_F(BackupRestoreTest, ABackupTheRetentionDropsIsWrittenOverOnlyWhenOursAlone
     }
     const auto identity = [](const fs::path& file) {
       const auto status = db::systemFileSystem()
-                              .openExisting(file.string(), db::OpenMode::ReadOnly)
+                              .openExisting(db::Path::fromUtf8(file.string()), db::OpenMode::ReadOnly)
                               .value()
                               ->status()
                               .value();
@@ -323,7 +325,8 @@ TEST_F(BackupRestoreTest, NoBackupIsTakenAfterTheCommandsNameToo) {
 TEST_F(BackupRestoreTest, ARestoreWhileAnotherProgramWritesReportsNothingRestored) {
   ASSERT_EQ(run({"batch", path_, "--all", "--power", "40"}).status, 0);
   const Image afterBatch = readFileBytes(path_);
-  auto holder = db::systemFileSystem().openExisting(path_, db::OpenMode::ReadWrite);
+  auto holder =
+      db::systemFileSystem().openExisting(db::Path::fromUtf8(path_), db::OpenMode::ReadWrite);
   ASSERT_TRUE(holder);
   const db::Result<bool> locked = holder.value()->tryLock();
   ASSERT_TRUE(locked && locked.value());
@@ -350,7 +353,7 @@ TEST_F(BackupRestoreTest, ARestoreReadsTheFileUnderTheWritersLock) {
   });
   std::ostringstream out;
   std::ostringstream err;
-  const int status = runCli({"restore", path_}, out, err, {fileSystem, dir_.path().string()});
+  const int status = runCli({"restore", path_}, out, err, {fileSystem, db::pathOf(dir_.path())});
   ASSERT_EQ(status, 0) << err.str();
   EXPECT_EQ(readFileBytes(path_), original_);
   EXPECT_THAT(out.str(), HasSubstr("2\t1\trealName\tOther Program\t"));

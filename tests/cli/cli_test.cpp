@@ -12,6 +12,7 @@
 
 #include "cli/line_writer.h"
 #include "db/database.h"
+#include "db/filesystem_path.h"
 #include "db/path_in_folder.h"
 #include "exchange/table_format.h"
 #include "exchange/text_output.h"
@@ -62,7 +63,7 @@ class RecordingFileSystem final : public zelbor::testing::ForwardingFileSystem {
   db::Result<std::unique_ptr<db::File>> openExisting(const db::Path& path,
                                                      db::OpenMode mode) override {
     if (mode == db::OpenMode::ReadWrite && ++writeOpens == refusedWriteOpen) {
-      return db::FileError{path.utf8(), "Cannot open \"" + path.utf8() + "\": Disk quota exceeded."};
+      return db::FileError{path, "Cannot open \"" + path.utf8() + "\": Disk quota exceeded."};
     }
     return ForwardingFileSystem::openExisting(path, mode);
   }
@@ -172,7 +173,7 @@ class CliTest : public ::testing::Test {
   Outcome runOn(db::FileSystem& fileSystem, const std::vector<std::string>& arguments) {
     std::ostringstream out;
     std::ostringstream err;
-    const int status = runCli(arguments, out, err, {fileSystem, dir_.path().string()});
+    const int status = runCli(arguments, out, err, {fileSystem, db::pathOf(dir_.path())});
     return {status, out.str(), err.str()};
   }
 
@@ -377,10 +378,11 @@ TEST_F(CliTest, ExitStatusesTellUsageFileErrorsAndFindings) {
        dir_.path().string() + "\": not a regular file"},
       {{"check", path_, "--lists", noLists},
        2,
-       db::pathInFolder(noLists, "Bats.txt").utf8() + "\": " + missingFileReason()},
+       db::pathInFolder(db::Path::fromUtf8(noLists), "Bats.txt").utf8() +
+           "\": " + missingFileReason()},
       {{"check", path_, "--lists", hugeLists},
        2,
-       db::pathInFolder(hugeLists, "Bats.txt").utf8() +
+       db::pathInFolder(db::Path::fromUtf8(hugeLists), "Bats.txt").utf8() +
            "\": it is 4194305 bytes long; a list file may hold at most 4194304 "
            "bytes."},
       {{"sample", path_}, 2, path_ + "\": " + existingFileReason()},
@@ -567,7 +569,7 @@ TEST_F(CliTest, AFailureAfterTheWritingHasItsOwnStatus) {
   std::ostringstream out;
   std::ostringstream err;
   out.setstate(std::ios::badbit);
-  EXPECT_EQ(runCli({"fix-spoof", path_}, out, err, {fileSystem_, dir_.path().string()}), 5);
+  EXPECT_EQ(runCli({"fix-spoof", path_}, out, err, {fileSystem_, db::pathOf(dir_.path())}), 5);
   EXPECT_THAT(err.str(), HasSubstr("Cannot write to standard output."));
   EXPECT_THAT(err.str(), HasSubstr("The file was written"));
 }
@@ -633,7 +635,7 @@ TEST_F(CliTest, OutputThatCannotBeWrittenIsAFileError) {
     std::ostringstream err;
     out.setstate(std::ios::badbit);
     std::istringstream in("[]");
-    EXPECT_EQ(runCli(arguments, out, err, {fileSystem_, dir_.path().string(), &in}), 2)
+    EXPECT_EQ(runCli(arguments, out, err, {fileSystem_, db::pathOf(dir_.path()), &in}), 2)
         << arguments[0];
     EXPECT_THAT(err.str(), HasSubstr("Cannot write to standard output.")) << arguments[0];
   }

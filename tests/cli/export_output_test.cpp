@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "cli/cli.h"
+#include "db/filesystem_path.h"
 #include "exchange/table_format.h"
 #include "support/database_image.h"
 #include "support/faulty_file_system.h"
@@ -90,7 +91,7 @@ class ExportOutputTest : public ::testing::Test {
     std::ostringstream out, err;
     const int status =
         runCli({"export", databasePath_, "--format", format, "--output", output}, out, err,
-               {fileSystem, dir_.path().string()});
+               {fileSystem, db::pathOf(dir_.path())});
     return {status, out.str(), err.str()};
   }
 

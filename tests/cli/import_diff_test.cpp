@@ -10,6 +10,7 @@
 #include "cli/cli.h"
 #include "cli/file_formats.h"
 #include "db/database.h"
+#include "db/filesystem_path.h"
 #include "db/player_fields.h"
 #include "db/text_codec.h"
 #include "editor/player_form.h"
@@ -54,12 +55,12 @@ DbRun runDb(const std::vector<std::string>& arguments, const std::string& input 
   std::ostringstream out;
   std::ostringstream err;
   const int status =
-      runCli(arguments, out, err, {fileSystem, std::filesystem::current_path().string(), &in});
+      runCli(arguments, out, err, {fileSystem, db::pathOf(std::filesystem::current_path()), &in});
   return {status, out.str(), err.str()};
 }
 
 db::ValueLists programLists() {
-  return db::ValueLists::load(db::systemFileSystem(), std::filesystem::current_path().string())
+  return db::ValueLists::load(db::systemFileSystem(), db::pathOf(std::filesystem::current_path()))
       .value();
 }
 

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "cli/cli.h"
+#include "db/filesystem_path.h"
 #include "db/text_codec.h"
 #include "support/database_image.h"
 #include "support/temp_file.h"
@@ -37,7 +38,7 @@ ImportRun zelborDb(const std::vector<std::string>& arguments) {
   std::ostringstream out;
   std::ostringstream err;
   const int status = runCli(arguments, out, err,
-                            {db::systemFileSystem(), std::filesystem::current_path().string()});
+                            {db::systemFileSystem(), db::pathOf(std::filesystem::current_path())});
   return {status, out.str(), err.str()};
 }
 
@@ -331,7 +332,7 @@ TEST_F(HostileImport, HostileShapesAreRefusedWithABoundedReport) {
   std::ostringstream out, err;
   const int status =
       runCli({"import", path_, "-", "--format", "csv"}, out, err,
-             {db::systemFileSystem(), std::filesystem::current_path().string(), &standardInput});
+             {db::systemFileSystem(), db::pathOf(std::filesystem::current_path()), &standardInput});
   EXPECT_EQ(status, 4);
   EXPECT_THAT(err.str(), HasSubstr("\"the standard input\": an import's input may hold at most"));
   EXPECT_TRUE(readFileBytes(path_) == image_);

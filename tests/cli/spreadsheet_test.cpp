@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "cli/cli.h"
+#include "db/filesystem_path.h"
 #include "db/player_fields.h"
 #include "exchange/xlsx_reader.h"
 #include "exchange/xlsx_writer.h"
@@ -39,7 +40,7 @@ struct CliRun {
 CliRun zelborDb(const std::vector<std::string>& arguments) {
   std::ostringstream out, err;
   const int status = runCli(arguments, out, err,
-                            {db::systemFileSystem(), std::filesystem::current_path().string()});
+                            {db::systemFileSystem(), db::pathOf(std::filesystem::current_path())});
   return {status, out.str(), err.str()};
 }
 
@@ -106,7 +107,7 @@ TEST_F(ExportOutput, XlsxHoldsEveryPlayerUnderTheCsvHeader) {
   const CliRun run =
       zelborDb({"export", database, "--format", "xlsx", "--names", "--output", workbook});
   ASSERT_EQ(run.status, 0) << run.err;
-  const auto rows = readXlsxFirstSheet(fileText(workbook), workbook);
+  const auto rows = readXlsxFirstSheet(fileText(workbook), db::Path::fromUtf8(workbook));
   ASSERT_TRUE(rows.ok()) << rows.error().message;
 
   std::istringstream csv(zelborDb({"export", database, "--format", "csv", "--names"}).out);

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "cli/cli.h"
+#include "db/filesystem_path.h"
 #include "db/file_access.h"
 #include "db/win32_text.h"
 #include "support/database_image.h"
@@ -62,7 +63,7 @@ class Win32ExportOutputTest : public ::testing::Test {
   Outcome run(const std::vector<std::string>& arguments) {
     std::ostringstream out;
     std::ostringstream err;
-    const int status = runCli(arguments, out, err, {db::systemFileSystem(), utf8(dir_.path())});
+    const int status = runCli(arguments, out, err, {db::systemFileSystem(), db::pathOf(dir_.path())});
     return {status, out.str(), err.str()};
   }
 

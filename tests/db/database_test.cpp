@@ -35,7 +35,7 @@ class DatabaseTest : public ::testing::Test {
  protected:
   Database openImage(const std::vector<Byte>& image, FileSystem& fileSystem = systemFileSystem()) {
     writeFileBytes(path_, image);
-    auto database = Database::open(fileSystem, path_);
+    auto database = Database::open(fileSystem, Path::fromUtf8(path_));
     if (!database) throw std::runtime_error(database.error().message);
     return std::move(database).value();
   }
@@ -122,7 +122,7 @@ TEST_F(DatabaseTest, ReadsTeamNamesLineupsAndWholePlayerAreas) {
 
 TEST_F(DatabaseTest, RefusesAFileTooShortToBeADatabase) {
   writeFileBytes(path_, blankDatabase(kMinimumFileSize - 1));
-  const auto database = Database::open(systemFileSystem(), path_);
+  const auto database = Database::open(systemFileSystem(), Path::fromUtf8(path_));
   ASSERT_FALSE(database);
   EXPECT_THAT(database.error().message, HasSubstr(path_));
   EXPECT_THAT(database.error().message, HasSubstr("358133"));
@@ -130,7 +130,7 @@ TEST_F(DatabaseTest, RefusesAFileTooShortToBeADatabase) {
 }
 
 TEST_F(DatabaseTest, ErrorsNameTheFileAndTheReason) {
-  const auto missing = Database::open(systemFileSystem(), dir_.file("missing.bag"));
+  const auto missing = Database::open(systemFileSystem(), Path::fromUtf8(dir_.file("missing.bag")));
   ASSERT_FALSE(missing);
   EXPECT_THAT(missing.error().message, HasSubstr("missing.bag"));
   EXPECT_THAT(missing.error().message, HasSubstr(zelbor::testing::missingFileReason()));
@@ -216,10 +216,10 @@ TEST_F(DatabaseTest, ASecondWriterWaitsForTheLockThenRefusesWithoutWriting) {
   const TeamAreaWrite save = editedTeam(
       database, 1, [](std::vector<PlayerRecord>& players) { players[1].matchesODI = 77; });
   {
-    auto holder = systemFileSystem().openExisting(path_, OpenMode::ReadWrite);
+    auto holder = systemFileSystem().openExisting(Path::fromUtf8(path_), OpenMode::ReadWrite);
     ASSERT_TRUE(holder);
     ASSERT_TRUE(holder.value()->tryLock().value());
-    auto other = systemFileSystem().openExisting(path_, OpenMode::ReadWrite);
+    auto other = systemFileSystem().openExisting(Path::fromUtf8(path_), OpenMode::ReadWrite);
     ASSERT_TRUE(other);
     EXPECT_FALSE(other.value()->tryLock().value()) << "another open file, same process";
 
@@ -359,7 +359,7 @@ TEST_F(DatabaseTest, AFifoOrDeviceIsRefusedAtOnce) {
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
   for (const std::string& path : {fifo, std::string("/dev/null")}) {
     // Opening a FIFO without a writer would wait forever if the refusal came after the open.
-    const auto opened = Database::open(systemFileSystem(), path);
+    const auto opened = Database::open(systemFileSystem(), Path::fromUtf8(path));
     ASSERT_FALSE(opened) << path;
     EXPECT_EQ(opened.error().message, "Cannot open \"" + path + "\": not a regular file.");
   }
@@ -405,14 +405,15 @@ TEST_F(DatabaseTest, ReplacingRefusesTheDatabaseByIdentity) {
 #endif
   const std::vector<Byte> bytes = {'x'};
   for (const std::string& name : names) {
-    const Result<void> refused = replaceFile(systemFileSystem(), name, bytes, path_);
+    const Result<void> refused =
+        replaceFile(systemFileSystem(), Path::fromUtf8(name), bytes, Path::fromUtf8(path_));
     ASSERT_FALSE(refused) << name;
     EXPECT_EQ(refused.error().message, "Cannot write \"" + name + "\": it is the database \"" +
                                            path_ + "\" itself, so nothing was written.");
   }
   EXPECT_EQ(readFileBytes(path_), image);
   const std::string other = dir_.file("other.csv");
-  ASSERT_TRUE(replaceFile(systemFileSystem(), other, bytes, path_));
+  ASSERT_TRUE(replaceFile(systemFileSystem(), Path::fromUtf8(other), bytes, Path::fromUtf8(path_)));
   EXPECT_EQ(readFileBytes(other), bytes);
 }
 

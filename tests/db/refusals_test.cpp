@@ -20,11 +20,11 @@ TEST(Refusals, EachNamesItsFileOnOneLineAndCarriesItsKind) {
       {databaseAsOutput(file, Path("/elsewhere/link.bag")), FileErrorKind::IsTheDatabase},
       {anotherWriterRefusal(file), FileErrorKind::AnotherWriter},
       {teamChangedRefusal(file, 12), FileErrorKind::TeamChangedOnDisk},
-      {noBackupRefusal(file, "/home/backups"), FileErrorKind::NoBackup},
+      {noBackupRefusal(file, Path("/home/backups")), FileErrorKind::NoBackup},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(c.error.kind, c.kind) << c.error.message;
-    EXPECT_EQ(c.error.path, file.utf8());
+    EXPECT_EQ(c.error.path, file);
     EXPECT_THAT(c.error.message, HasSubstr("\"" + file.utf8() + "\""));
     EXPECT_EQ(c.error.message.find_first_of("\r\n"), std::string::npos) << c.error.message;
   }

@@ -55,7 +55,8 @@ TEST_F(SameFileTest, OneFileHoweverItIsReached) {
   };
   for (const auto& c : cases) {
     for (const auto& [first, second] : {std::pair(c.first, c.second), std::pair(c.second, c.first)}) {
-      const Result<bool> same = systemFileSystem().sameFile(first, second);
+      const Result<bool> same =
+          systemFileSystem().sameFile(Path::fromUtf8(first), Path::fromUtf8(second));
       ASSERT_TRUE(same) << c.what << ": " << same.error().message;
       EXPECT_EQ(same.value(), c.same) << c.what << ": " << first << " and " << second;
     }
@@ -75,9 +76,10 @@ TEST_F(SameFileTest, WhatCannotBeToldIsRefusedWithTheFileAndTheReason) {
   };
   for (const auto& c : cases) {
     for (const auto& [first, second] : {std::pair(file_, c.path), std::pair(c.path, file_)}) {
-      const Result<bool> same = systemFileSystem().sameFile(first, second);
+      const Result<bool> same =
+          systemFileSystem().sameFile(Path::fromUtf8(first), Path::fromUtf8(second));
       ASSERT_FALSE(same) << c.what << " was told apart, not refused";
-      EXPECT_EQ(same.error().path, c.path) << c.what;
+      EXPECT_EQ(same.error().path.utf8(), c.path) << c.what;
       EXPECT_EQ(same.error().message,
                 "Cannot examine \"" + c.path + "\": " + std::strerror(c.reason) + ".")
           << c.what;

@@ -62,7 +62,7 @@ class Win32FileSystemTest : public ::testing::Test {
   Win32FileSystemTest() { writeFileBytes(file_, original_); }
 
   std::unique_ptr<File> open(OpenMode mode = OpenMode::ReadWrite) {
-    auto file = systemFileSystem().openExisting(path_, mode);
+    auto file = systemFileSystem().openExisting(Path::fromUtf8(path_), mode);
     if (!file) throw std::runtime_error(file.error().message);
     return std::move(file).value();
   }
@@ -107,7 +107,7 @@ TEST_F(Win32FileSystemTest, StatusGivesTheLengthAndWhichFileItIs) {
   const auto second = open();
   const std::string otherPath = dir_.file("other.bag");
   writeFileBytes(otherPath, original_);
-  const auto other = systemFileSystem().openExisting(otherPath, OpenMode::ReadOnly);
+  const auto other = systemFileSystem().openExisting(Path::fromUtf8(otherPath), OpenMode::ReadOnly);
   ASSERT_TRUE(other);
 
   const Result<FileStatus> status = first->status();
@@ -118,15 +118,15 @@ TEST_F(Win32FileSystemTest, StatusGivesTheLengthAndWhichFileItIs) {
 }
 
 TEST_F(Win32FileSystemTest, TheReadOnlyAttributeIsRefused) {
-  ASSERT_FALSE(systemFileSystem().isReadOnly(path_).value());
+  ASSERT_FALSE(systemFileSystem().isReadOnly(Path::fromUtf8(path_)).value());
   ASSERT_TRUE(::SetFileAttributesW(wideFromUtf8(path_).c_str(), FILE_ATTRIBUTE_READONLY));
 
-  EXPECT_TRUE(systemFileSystem().isReadOnly(path_).value());
-  const auto writing = systemFileSystem().openExisting(path_, OpenMode::ReadWrite);
+  EXPECT_TRUE(systemFileSystem().isReadOnly(Path::fromUtf8(path_)).value());
+  const auto writing = systemFileSystem().openExisting(Path::fromUtf8(path_), OpenMode::ReadWrite);
   ASSERT_FALSE(writing);
   EXPECT_EQ(writing.error().message,
             "Cannot write \"" + path_ + "\": it is read-only (its read-only attribute is set).");
-  EXPECT_TRUE(systemFileSystem().openExisting(path_, OpenMode::ReadOnly));
+  EXPECT_TRUE(systemFileSystem().openExisting(Path::fromUtf8(path_), OpenMode::ReadOnly));
 
   ASSERT_TRUE(::SetFileAttributesW(wideFromUtf8(path_).c_str(), FILE_ATTRIBUTE_NORMAL));
   EXPECT_EQ(readFileBytes(file_), original_);
@@ -145,18 +145,18 @@ TEST_F(Win32FileSystemTest, FoldersDevicesAndMissingFilesAreRefusedWithTheirReas
   };
   for (const auto& c : cases) {
     for (const OpenMode mode : {OpenMode::ReadOnly, OpenMode::ReadWrite}) {
-      const auto file = systemFileSystem().openExisting(c.path, mode);
+      const auto file = systemFileSystem().openExisting(Path::fromUtf8(c.path), mode);
       ASSERT_FALSE(file) << c.path;
       EXPECT_EQ(file.error().message, c.message);
-      EXPECT_EQ(file.error().path, c.path);
+      EXPECT_EQ(file.error().path.utf8(), c.path);
     }
   }
-  EXPECT_FALSE(systemFileSystem().isReadOnly(folder).value()) << "the open says what it is";
-  const Result<bool> missingReadOnly = systemFileSystem().isReadOnly(missing);
+  EXPECT_FALSE(systemFileSystem().isReadOnly(Path::fromUtf8(folder)).value()) << "the open says what it is";
+  const Result<bool> missingReadOnly = systemFileSystem().isReadOnly(Path::fromUtf8(missing));
   ASSERT_FALSE(missingReadOnly);
   EXPECT_EQ(missingReadOnly.error().message,
             "Cannot examine \"" + missing + "\": " + testing::missingFileReason() + ".");
-  EXPECT_FALSE(std::filesystem::exists(filesystemPath(missing))) << "nothing is ever created";
+  EXPECT_FALSE(std::filesystem::exists(filesystemPath(Path::fromUtf8(missing)))) << "nothing is ever created";
 }
 
 TEST_F(Win32FileSystemTest, TheWritersLockExcludesOurOtherHandlesButNotTheGame) {

@@ -314,8 +314,8 @@ TEST_F(EditCycleTest, TypingRedrawsTheBarsAndTheFaceFollowsTheList) {
 
   view.selections[ListControl::cboFace] = 12;
   editor.cboFace_Click();
-  EXPECT_EQ(db::filesystemPath(view.picture),
-            db::filesystemPath(programFolder) / "faces" / "12.jpg");
+  EXPECT_EQ(db::filesystemPath(db::Path::fromUtf8(view.picture)),
+            db::filesystemPath(db::Path::fromUtf8(programFolder)) / "faces" / "12.jpg");
 }
 
 TEST_F(EditCycleTest, TheLookUpSearchesTheSelectedPlayersEncodedName) {

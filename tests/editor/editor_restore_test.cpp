@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "cli/cli.h"
+#include "db/filesystem_path.h"
 #include "db/text_codec.h"
 #include "support/editor_fixture.h"
 
@@ -19,7 +20,7 @@ using Image = std::vector<db::Byte>;
 // Picks a listed backup and answers the differences; keeps what it was shown.
 class FakeChooser final : public editor::BackupChooser {
  public:
-  std::optional<int> chooseBackup(const std::string&,
+  std::optional<int> chooseBackup(const db::Path&,
                                   const std::vector<BackupListing>& backups) override {
     listed = backups;
     return pick;
@@ -128,8 +129,8 @@ TEST_F(ThreeSaves, TheCommandLineRestoresTheSameBackups) {
   const auto restore = [this](const std::string& backup) {
     std::ostringstream out;
     std::ostringstream err;
-    const int status =
-        cli::runCli({"restore", h.databasePath, backup}, out, err, {h.fileSystem, h.programFolder});
+    const int status = cli::runCli({"restore", h.databasePath, backup}, out, err,
+                                   {h.fileSystem, db::Path::fromUtf8(h.programFolder)});
     EXPECT_EQ(status, 0) << err.str();
   };
   FakeChooser chooser;

@@ -58,7 +58,7 @@ TEST_F(StartupTest, TheDialogChoosesTheDatabaseAndCancelEndsSilently) {
   FakeView otherView;
   FakeFileDialog cancelling;
   editor::Editor cancelled(otherView, prompts, cancelling, browser, fileSystem,
-                           {programFolder, {}, "."});
+                           {db::Path::fromUtf8(programFolder), {}, "."});
   EXPECT_EQ(cancelled.InitialiseEditor(), StartupOutcome::Cancelled);
   EXPECT_TRUE(prompts.messages.empty());
   EXPECT_TRUE(otherView.listItems(ListControl::cboTeams).empty());
@@ -100,7 +100,8 @@ TEST_F(StartupTest, ARefusedStartNamesTheFileAndTheReason) {
     EditorHarness f;
     writeFileBytes(f.databasePath, standardImage());
     c.prepare(f);
-    EXPECT_EQ(f.editor.InitialiseEditor(f.databasePath), StartupOutcome::Failed) << c.what;
+    EXPECT_EQ(f.editor.InitialiseEditor(db::Path::fromUtf8(f.databasePath)), StartupOutcome::Failed)
+        << c.what;
     ASSERT_EQ(f.prompts.messages.size(), 1u) << c.what;
     EXPECT_EQ(f.prompts.messages[0].second, MessageIcon::Warning);
     for (const std::string& part : c.expectedInMessage) {
@@ -114,7 +115,7 @@ TEST_F(StartupTest, AReadOnlyFileIsRefusedWithTheReadOnlyMessage) {
   writeFileBytes(databasePath, standardImage());
   std::filesystem::permissions(
       databasePath, std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
-  EXPECT_EQ(editor.InitialiseEditor(databasePath), StartupOutcome::Failed);
+  EXPECT_EQ(editor.InitialiseEditor(db::Path::fromUtf8(databasePath)), StartupOutcome::Failed);
   ASSERT_EQ(prompts.messages.size(), 1u);
   EXPECT_EQ(prompts.messages[0].first,
             "The file is currently read-only.  Please change this before using this player editor");
@@ -123,11 +124,14 @@ TEST_F(StartupTest, AReadOnlyFileIsRefusedWithTheReadOnlyMessage) {
 }
 
 TEST_F(StartupTest, TheDialogStartsInTheGameFolderOfTheWinePrefix) {
-  const auto Path = [](const db::Path& path) { return db::filesystemPath(path); };
+  const auto Path = [](const std::string& path) {
+    return db::filesystemPath(db::Path::fromUtf8(path));
+  };
   const std::string prefix = dir.file("wine");
   const std::string game = prefix + "/drive_c/Program Files/Varnholt/Zelbor";
   std::filesystem::create_directories(game + "/Data/Gui");
-  const std::vector<db::Path> folders = editor::gameInstallFolders(prefix.c_str(), "/home/x");
+  const std::vector<db::Path> folders =
+      editor::gameInstallFolders(db::Path::fromUtf8(prefix), "/home/x");
 #ifdef _WIN32
   ASSERT_EQ(folders.size(), 2u);
   EXPECT_EQ(folders.front().utf8(), "C:\\Program Files\\Varnholt\\Zelbor")
@@ -135,16 +139,16 @@ TEST_F(StartupTest, TheDialogStartsInTheGameFolderOfTheWinePrefix) {
 #else
   ASSERT_EQ(folders.size(), 1u);
 #endif
-  EXPECT_EQ(Path(folders.back()), Path(game));
+  EXPECT_EQ(db::filesystemPath(folders.back()), Path(game));
   const std::vector<db::Path> inPrefix{folders.back()};
   EXPECT_EQ(editor::initialDialogFolder(inPrefix).utf8(), "")
       << "only subfolders: no starting folder";
   writeFileBytes(game + "/.hidden", {});
   EXPECT_EQ(editor::initialDialogFolder(inPrefix).utf8(), "") << "hidden files do not count";
   writeFileBytes(game + "/Zelbor.exe", {1});
-  EXPECT_EQ(Path(editor::initialDialogFolder(inPrefix)), Path(game + "/Data/Gui"));
+  EXPECT_EQ(db::filesystemPath(editor::initialDialogFolder(inPrefix)), Path(game + "/Data/Gui"));
 
-  EXPECT_EQ(Path(editor::gameInstallFolders(nullptr, "/home/x").back()),
+  EXPECT_EQ(db::filesystemPath(editor::gameInstallFolders({}, "/home/x").back()),
             Path("/home/x/.wine/drive_c/Program Files/Varnholt/Zelbor"));
 }
 

@@ -39,8 +39,7 @@ TEST(TableFields, EachFieldIsNamedAsTheWindowCaptionsIt) {
 }
 
 TEST(TableFields, AListFieldShowsItsItemOrItsNumberAndATextNoPadding) {
-  const db::Result<db::ValueLists> lists =
-      db::ValueLists::load(db::systemFileSystem(), std::string("."));
+  const db::Result<db::ValueLists> lists = db::ValueLists::load(db::systemFileSystem(), ".");
   ASSERT_TRUE(lists);
   const db::PlayerField& role = *db::findPlayerField("role");
   const db::PlayerField& kit = *db::findPlayerField("kit1");
@@ -58,11 +57,11 @@ TEST(TableFields, AListFieldShowsItsItemOrItsNumberAndATextNoPadding) {
 // The comparison's table and patch file, and the export's file dialog answers.
 class FakeExchange final : public editor::ExchangeWindows {
  public:
-  std::string chooseTableToImport() override { return {}; }
-  std::string chooseExportPath() override { return exportPath; }
+  db::Path chooseTableToImport() override { return {}; }
+  db::Path chooseExportPath() override { return db::Path::fromUtf8(exportPath); }
   bool confirmImport(const editor::ImportPreviewRows&) override { return false; }
-  std::string choosePatchPath() override { return patchPath; }
-  std::string chooseDatabaseToCompare() override { return compared; }
+  db::Path choosePatchPath() override { return db::Path::fromUtf8(patchPath); }
+  db::Path chooseDatabaseToCompare() override { return db::Path::fromUtf8(compared); }
   bool showDifferences(const std::string&, const std::vector<FieldChange>& rows, bool) override {
     shown = rows;
     return savePatch;
@@ -96,7 +95,8 @@ TEST_F(TablesTest, TheComparisonShowsCaptionsItemsAndNamesWithoutPadding) {
 
   const std::string team = "1 (Team 1)";
   const db::PlayerRecord before = playerAt(image, 1, 2);
-  const db::Result<db::ValueLists> lists = db::ValueLists::load(fileSystem, programFolder);
+  const db::Result<db::ValueLists> lists =
+      db::ValueLists::load(fileSystem, db::Path::fromUtf8(programFolder));
   ASSERT_TRUE(lists);
   const std::vector<FieldChange> expected = {
       {team, 2, "Padded Name", "Kit 1",

@@ -19,7 +19,7 @@ class TeamOnScreenTest : public ::testing::Test {
  protected:
   db::Database openImage(const std::vector<db::Byte>& image) {
     writeFileBytes(path_, image);
-    auto database = db::Database::open(db::systemFileSystem(), path_);
+    auto database = db::Database::open(db::systemFileSystem(), db::Path::fromUtf8(path_));
     if (!database) throw std::runtime_error(database.error().message);
     return std::move(database).value();
   }

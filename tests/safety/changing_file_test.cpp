@@ -90,7 +90,8 @@ TEST_F(ChangingFileTest, ASaveAfterAnotherProgramChangedTheTeamWritesNothing) {
 
 TEST_F(ChangingFileTest, ASaveWhileAnotherOfOurProgramsWritesWaitsThenWritesNothing) {
   startOrFail();
-  auto other = db::systemFileSystem().openExisting(databasePath, db::OpenMode::ReadWrite);
+  auto other = db::systemFileSystem().openExisting(db::Path::fromUtf8(databasePath),
+                                                   db::OpenMode::ReadWrite);
   ASSERT_TRUE(other);
   ASSERT_TRUE(other.value()->tryLock().value());
   editAndSave();
@@ -102,7 +103,8 @@ TEST_F(ChangingFileTest, ASaveWhileAnotherOfOurProgramsWritesWaitsThenWritesNoth
 TEST_F(ChangingFileTest, AnImmutableFileIsRefusedAtStart) {
   writeFileBytes(databasePath, standardImage());
   if (!makeImmutable()) GTEST_SKIP() << "chattr +i is not permitted here";
-  EXPECT_EQ(editor.InitialiseEditor(databasePath), editor::StartupOutcome::Failed);
+  EXPECT_EQ(editor.InitialiseEditor(db::Path::fromUtf8(databasePath)),
+            editor::StartupOutcome::Failed);
   EXPECT_EQ(messageTexts(), std::vector<std::string>{std::string(editor::messages::kReadOnly)});
 }
 

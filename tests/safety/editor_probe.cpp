@@ -79,8 +79,8 @@ int main(int argc, char* argv[]) {
   testing::FakeFileDialog dialog;
   testing::FakeBrowser browser;
   editor::Editor editor(view, prompts, dialog, browser, db::systemFileSystem(),
-                        {argv[2], {}, ".", backupFolder});
-  const editor::StartupOutcome outcome = editor.InitialiseEditor(argv[1]);
+                        {db::Path::fromSystem(argv[2]), {}, ".", backupFolder});
+  const editor::StartupOutcome outcome = editor.InitialiseEditor(db::Path::fromSystem(argv[1]));
   for (int i = next; i < argc && outcome == editor::StartupOutcome::Ready; ++i)
     run(argv[i], editor, view, prompts);
   for (const auto& [text, icon] : prompts.messages) say("message: " + text);

@@ -19,18 +19,18 @@ using Image = std::vector<db::Byte>;
 // One backup of the database's size more than the newest the retention keeps, in its folder: the
 // next backup pushes one out. Made beside the file calls counted.
 void fillBackups(EditorHarness& h) {
-  db::Backups backups(db::systemFileSystem(), {{h.dir.file("state")}, {h.backupFolder()}});
+  db::Backups backups(db::systemFileSystem(), {{db::Path::fromUtf8(h.dir.file("state"))}, {db::Path::fromUtf8(h.backupFolder())}});
   db::BackupRun run;
-  auto database = db::systemFileSystem().openExisting(h.databasePath, db::OpenMode::ReadOnly);
+  auto database = db::systemFileSystem().openExisting(db::Path::fromUtf8(h.databasePath), db::OpenMode::ReadOnly);
   const auto taken =
-      backups.take(*database.value(), h.databasePath, run, db::BackupOperation::Save, {});
+      backups.take(*database.value(), db::Path::fromUtf8(h.databasePath), run, db::BackupOperation::Save, {});
   ASSERT_TRUE(taken) << taken.error().message;
-  const std::filesystem::path folder = std::filesystem::path(taken.value()).parent_path();
+  const std::filesystem::path folder = std::filesystem::path(taken.value().utf8()).parent_path();
   for (int write = 1; write <= static_cast<int>(db::kNewestKept); ++write) {
     char name[80];
     std::snprintf(name, sizeof name, "20200101-0000%02d-000_batch_abc00001-%d_%s.bak", write, write,
                   "TeamAndPlayerInfo.bag");
-    std::filesystem::copy_file(taken.value(), folder / name);
+    std::filesystem::copy_file(taken.value().utf8(), folder / name);
   }
 }
 
@@ -99,7 +99,7 @@ class FaultLoopTest : public ::testing::TestWithParam<Operation> {
 
   // With faults off the file opens again and every team loads.
   static bool reopens(const std::string& path) {
-    auto database = db::Database::open(db::systemFileSystem(), path);
+    auto database = db::Database::open(db::systemFileSystem(), db::Path::fromUtf8(path));
     if (!database) return false;
     for (int team = 1; team <= db::kTeamCount; ++team) {
       if (!database.value().readTeamPlayers(team)) return false;

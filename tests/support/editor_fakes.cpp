@@ -31,7 +31,8 @@ const std::vector<std::string>& FakeView::listItems(editor::ListControl list) co
 }
 
 bool FakeView::showsPicture() const {
-  return !picture.empty() && std::filesystem::is_regular_file(db::filesystemPath(picture));
+  return !picture.empty() &&
+         std::filesystem::is_regular_file(db::filesystemPath(db::Path::fromUtf8(picture)));
 }
 
 int FakeView::selectedIndex(editor::ListControl list) const {
@@ -85,12 +86,11 @@ void FakePrompts::tell(const std::string& text, editor::MessageIcon icon) {
   messages.emplace_back(text, icon);
 }
 
-std::string FakeFileDialog::chooseDatabase(const std::string& folder,
-                                           const editor::FileTypes& offered) {
+db::Path FakeFileDialog::chooseDatabase(const db::Path& folder, const editor::FileTypes& offered) {
   ++shown;
-  initialFolder = folder;
+  initialFolder = folder.utf8();
   types = offered;
-  return answer;
+  return db::Path::fromUtf8(answer);
 }
 
 }  // namespace zelbor::testing

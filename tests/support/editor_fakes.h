@@ -75,8 +75,7 @@ class FakePrompts final : public editor::Prompts {
 
 class FakeFileDialog final : public editor::FileDialog {
  public:
-  std::string chooseDatabase(const std::string& initialFolder,
-                             const editor::FileTypes& types) override;
+  db::Path chooseDatabase(const db::Path& initialFolder, const editor::FileTypes& types) override;
 
   std::string answer;  // empty: the user cancels
   int shown = 0;

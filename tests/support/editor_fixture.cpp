@@ -13,15 +13,19 @@ EditorHarness::EditorHarness(const std::filesystem::path& base)
       databasePath(dir.file("TeamAndPlayerInfo.bag")),
       fileSystem(db::systemFileSystem()),
       editor(view, prompts, fileDialog, browser, fileSystem,
-             {programFolder, {}, ".", [this]() -> db::Result<db::BackupFolder> {
-                return db::BackupFolder{{dir.file("state")}, {backupFolder()}};
+             {db::Path::fromUtf8(programFolder),
+              {},
+              ".",
+              [this]() -> db::Result<db::BackupFolder> {
+                return db::BackupFolder{{db::Path::fromUtf8(dir.file("state"))},
+                                        {db::Path::fromUtf8(backupFolder())}};
               },
-               dir.file("editor.conf")}) {
+              db::Path::fromUtf8(dir.file("editor.conf"))}) {
   // The tests run beside the built program, where the list files lie.
-  const std::filesystem::path folder = db::filesystemPath(programFolder);
+  const std::filesystem::path folder = db::filesystemPath(db::Path::fromUtf8(programFolder));
   std::filesystem::create_directory(folder);
   for (const std::string_view name : db::kListFileNames) {
-    const std::filesystem::path file = db::filesystemPath(std::string(name));
+    const std::filesystem::path file = db::filesystemPath(db::Path::fromUtf8(std::string(name)));
     std::filesystem::copy_file(file, folder / file);
   }
 }
@@ -42,7 +46,7 @@ std::vector<db::Byte> EditorHarness::standardImage() {
 
 editor::StartupOutcome EditorHarness::start(const std::vector<db::Byte>& image) {
   writeFileBytes(databasePath, image);
-  return editor.InitialiseEditor(databasePath);
+  return editor.InitialiseEditor(db::Path::fromUtf8(databasePath));
 }
 
 void EditorHarness::startOrFail(const std::vector<db::Byte>& image) {

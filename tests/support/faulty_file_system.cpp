@@ -4,13 +4,12 @@ namespace zelbor::testing {
 namespace {
 
 db::FileError injected(const db::Path& path, const char* action) {
-  return {path.utf8(),
-          std::string("Cannot ") + action + " \"" + path.utf8() + "\": Input/output error."};
+  return {path, std::string("Cannot ") + action + " \"" + path.utf8() + "\": Input/output error."};
 }
 
 class FaultyFile final : public db::File {
  public:
-  FaultyFile(FaultyFileSystem& owner, std::unique_ptr<db::File> real, std::string path,
+  FaultyFile(FaultyFileSystem& owner, std::unique_ptr<db::File> real, db::Path path,
              std::shared_ptr<int> openFiles)
       : owner_(owner), real_(std::move(real)), path_(std::move(path)), openFiles_(openFiles) {
     ++*openFiles_;
@@ -58,7 +57,7 @@ class FaultyFile final : public db::File {
 
   FaultyFileSystem& owner_;
   std::unique_ptr<db::File> real_;
-  std::string path_;
+  db::Path path_;
   std::shared_ptr<int> openFiles_;
   bool released_ = false;
 };
@@ -75,7 +74,7 @@ db::Result<std::unique_ptr<db::File>> FaultyFileSystem::wrap(
     db::Result<std::unique_ptr<db::File>> file, const db::Path& path) {
   if (!file) return file.error();
   return std::unique_ptr<db::File>(
-      std::make_unique<FaultyFile>(*this, std::move(file).value(), path.utf8(), openFiles_));
+      std::make_unique<FaultyFile>(*this, std::move(file).value(), path, openFiles_));
 }
 
 db::Result<std::unique_ptr<db::File>> FaultyFileSystem::openExisting(const db::Path& path,

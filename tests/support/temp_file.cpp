@@ -24,11 +24,11 @@ void writeFileBytes(const std::filesystem::path& path, const std::vector<db::Byt
 }
 
 std::vector<db::Byte> readFileBytes(const std::string& path) {
-  return readFileBytes(db::filesystemPath(path));
+  return readFileBytes(db::filesystemPath(db::Path::fromUtf8(path)));
 }
 
 void writeFileBytes(const std::string& path, const std::vector<db::Byte>& bytes) {
-  writeFileBytes(db::filesystemPath(path), bytes);
+  writeFileBytes(db::filesystemPath(db::Path::fromUtf8(path)), bytes);
 }
 
 TempDir::TempDir(const std::filesystem::path& base) {
@@ -44,7 +44,7 @@ TempDir::TempDir(const std::filesystem::path& base) {
 }
 
 std::string TempDir::file(const std::string& name) const {
-  return db::pathOf(path_ / db::filesystemPath(name)).utf8();
+  return db::pathOf(path_ / db::filesystemPath(db::Path::fromUtf8(name))).utf8();
 }
 
 TempDir::~TempDir() {

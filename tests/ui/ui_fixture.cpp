@@ -16,6 +16,7 @@
 #include "db/backup_folder.h"
 #include "db/file_access.h"
 #include "support/database_image.h"
+#include "ui/file_path.h"
 
 namespace zelbor::testing {
 namespace {
@@ -59,14 +60,14 @@ UiFixture::UiFixture(bool realMessageBoxes)
     : databasePath(dir.file("TeamAndPlayerInfo.bag")),
       editor(window, realMessageBoxes ? static_cast<editor::Prompts&>(messageBoxes) : prompts,
              fileDialog, browser, db::systemFileSystem(),
-             {QCoreApplication::applicationDirPath().toStdString(),
+             {ui::pathFromQt(QCoreApplication::applicationDirPath()),
               {},
               ".",
               db::backupFolderFromEnvironment}) {
   // The tests run beside the built program, which has the sample database beside it.
   std::filesystem::copy_file("TeamAndPlayerInfo.bag", databasePath);
   window.setEditor(editor);
-  const editor::StartupOutcome outcome = editor.InitialiseEditor(databasePath);
+  const editor::StartupOutcome outcome = editor.InitialiseEditor(db::Path::fromUtf8(databasePath));
   EXPECT_EQ(outcome, editor::StartupOutcome::Ready);
 }
 

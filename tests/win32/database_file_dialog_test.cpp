@@ -39,17 +39,18 @@ TEST(DatabaseFileDialog, OpensInTheGivenFolderAndGivesTheChosenPathOrNothing) {
       Sleep(200);
     }
   });
-  const std::string chosen =
-      dialog.chooseDatabase(db::utf8FromWide(folder), {{"Players", {"*TeamAndPlayerInfo.bag"}}});
+  const db::Path chosen = dialog.chooseDatabase(db::Path::fromSystem(folder),
+                                                {{"Players", {"*TeamAndPlayerInfo.bag"}}});
   user.join();
-  EXPECT_EQ(chosen, db::utf8FromWide(file));
+  EXPECT_EQ(chosen, db::Path::fromSystem(file));
 
   std::thread canceller([] {
     HWND open = waitForDialog(nullptr);
     ASSERT_NE(open, nullptr);
     PostMessageW(open, WM_COMMAND, IDCANCEL, 0);
   });
-  EXPECT_EQ(dialog.chooseDatabase(db::utf8FromWide(folder), {{"Players", {"*.bag"}}}), "");
+  EXPECT_EQ(dialog.chooseDatabase(db::Path::fromSystem(folder), {{"Players", {"*.bag"}}}),
+            db::Path());
   canceller.join();
 }
 

@@ -65,9 +65,9 @@ TEST(FileDialogs, AnExportNameTypedWithoutExtensionTakesTheChosenTypes) {
   if (exchange::buildHasXlsx()) extensions.insert(extensions.begin(), L".xlsx");
   for (int type = 0; type < static_cast<int>(extensions.size()); ++type) {
     std::thread user = typeName(texts::kExportTitle, type, folder + L"\\players");
-    const std::string path = dialogs.chooseExportPath();
+    const db::Path path = dialogs.chooseExportPath();
     user.join();
-    EXPECT_EQ(path, db::utf8FromWide(folder + L"\\players" + extensions[type]));
+    EXPECT_EQ(path, db::Path::fromSystem(folder + L"\\players" + extensions[type]));
   }
 }
 
@@ -78,10 +78,10 @@ TEST(FileDialogs, ReplacingAFileIsLeftToTheEditor) {
   ExchangeDialogs dialogs(nullptr);
   bool asked = true;
   std::thread user = typeName(texts::kPatchTitle, 0, existing, &asked);
-  const std::string path = dialogs.choosePatchPath();
+  const db::Path path = dialogs.choosePatchPath();
   user.join();
   EXPECT_FALSE(asked);
-  EXPECT_EQ(path, db::utf8FromWide(existing));
+  EXPECT_EQ(path, db::Path::fromSystem(existing));
 }
 
 // The entries of the file type list of the dialog titled `title`, read while it is open; then a
@@ -126,7 +126,7 @@ TEST(FileDialogs, EachShowsItsTypesPatternsAndOffersAllFiles) {
   imports.insert(imports.begin(), importAny);
   const struct {
     std::string_view title;
-    std::function<std::string()> choose;
+    std::function<db::Path()> choose;
     std::vector<std::string> types;
   } cases[] = {
       {texts::kImportTitle, [&] { return dialogs.chooseTableToImport(); }, imports},
@@ -142,12 +142,12 @@ TEST(FileDialogs, EachShowsItsTypesPatternsAndOffersAllFiles) {
     SCOPED_TRACE(dialog.title);
     std::vector<std::string> shown;
     std::thread user = readTypes(dialog.title, copy, shown);
-    const std::string chosen = dialog.choose();
+    const db::Path chosen = dialog.choose();
     user.join();
     std::vector<std::string> expected = dialog.types;
     expected.push_back("All files (*.*)");
     EXPECT_EQ(shown, expected);
-    EXPECT_EQ(chosen, db::utf8FromWide(copy));
+    EXPECT_EQ(chosen, db::Path::fromSystem(copy));
   }
 }
 
@@ -157,7 +157,7 @@ TEST(FileDialogs, ImportAndCompareOpenAnExistingFileOrNothing) {
   std::ofstream(table.c_str()) << "x";
   ExchangeDialogs dialogs(nullptr);
   std::thread user = typeName(texts::kImportTitle, 0, table);
-  EXPECT_EQ(dialogs.chooseTableToImport(), db::utf8FromWide(table));
+  EXPECT_EQ(dialogs.chooseTableToImport(), db::Path::fromSystem(table));
   user.join();
 
   std::thread canceller([] {
@@ -165,7 +165,7 @@ TEST(FileDialogs, ImportAndCompareOpenAnExistingFileOrNothing) {
     ASSERT_NE(dialog, nullptr);
     PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
   });
-  EXPECT_EQ(dialogs.chooseDatabaseToCompare(), "");
+  EXPECT_EQ(dialogs.chooseDatabaseToCompare(), db::Path());
   canceller.join();
 }
 

@@ -47,11 +47,12 @@ class MainWindowTest : public ::testing::Test {
       : programFolder_(makeProgramFolder(dir_)),
         databasePath_(dir_.file("TeamAndPlayerInfo.bag")),
         image_(testing::EditorHarness::standardImage()),
-        session_(db::systemFileSystem(), {programFolder_, {}, ".", db::backupFolderFromEnvironment}) {}
+        session_(db::systemFileSystem(),
+                 {db::Path::fromUtf8(programFolder_), {}, ".", db::backupFolderFromEnvironment}) {}
 
   void SetUp() override {
     testing::writeFileBytes(databasePath_, image_);
-    ASSERT_EQ(session_.start(databasePath_), editor::StartupOutcome::Ready);
+    ASSERT_EQ(session_.start(db::Path::fromUtf8(databasePath_)), editor::StartupOutcome::Ready);
   }
 
   void TearDown() override {
@@ -459,7 +460,7 @@ TEST_F(MainWindowTest, AWorkbookExportedThroughTheWindowIsTheCommandLinesWorkboo
   std::ostringstream out, err;
   ASSERT_EQ(cli::runCli({"export", databasePath_, "--format", "xlsx", "--names", "--output",
                          expected},
-                        out, err, {db::systemFileSystem(), programFolder_}),
+                        out, err, {db::systemFileSystem(), db::Path::fromUtf8(programFolder_)}),
             0)
       << err.str();
   EXPECT_TRUE(testing::readFileBytes(workbook) == testing::readFileBytes(expected));

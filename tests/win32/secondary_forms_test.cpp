@@ -385,14 +385,15 @@ class MenuWindowsTest : public ::testing::Test, public testing::EditorHarness {
  protected:
   MenuWindowsTest()
       : windowEditor(mainWindow, prompts, fileDialog, browser, fileSystem,
-                     {programFolder, {}, ".", db::backupFolderFromEnvironment}) {
+                     {db::Path::fromUtf8(programFolder), {}, ".", db::backupFolderFromEnvironment}) {
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     mainWindow.setEditor(windowEditor);
   }
   ~MenuWindowsTest() override { CoUninitialize(); }
   void SetUp() override {
     testing::writeFileBytes(databasePath, standardImage());
-    ASSERT_EQ(windowEditor.InitialiseEditor(databasePath), editor::StartupOutcome::Ready);
+    ASSERT_EQ(windowEditor.InitialiseEditor(db::Path::fromUtf8(databasePath)),
+              editor::StartupOutcome::Ready);
   }
 
   MainWindow mainWindow;
@@ -424,7 +425,7 @@ TEST_F(MenuWindowsTest, ProcessingTheBatchWindowIsFollowedByTheFileHash) {
   EXPECT_EQ(prompts.messages.back().first, editor::messages::kBatchCurrentDone);
   // Team 1 is processed, and the hash shown is the file's as it is now.
   EXPECT_EQ(fileBytes(), withoutPower(standardImage(), 1, 1));
-  db::Result<db::Database> database = db::Database::open(fileSystem, databasePath);
+  db::Result<db::Database> database = db::Database::open(fileSystem, db::Path::fromUtf8(databasePath));
   ASSERT_TRUE(database);
   EXPECT_EQ(shownHash, tools::fileHash(database.value()).value());
 }
