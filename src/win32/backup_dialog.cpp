@@ -9,7 +9,7 @@ namespace texts = forms::exchange_windows;
 
 std::optional<int> BackupDialog::chooseBackup(const db::Path& databasePath,
                                               const std::vector<editor::BackupListing>& backups) {
-  const forms::TableWindow window = texts::backupsWindow(databasePath, backups);
+  const forms::TableWindow window = texts::backupsWindow(databasePath.utf8(), backups);
   return window.chosenRow(showTable(owner_, window));
 }
 

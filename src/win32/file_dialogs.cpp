@@ -13,11 +13,11 @@ namespace {
 constexpr DWORD kCommonFlags =
     OFN_EXPLORER | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR | OFN_HIDEREADONLY;
 
-std::string runDialog(HWND owner, std::string_view title, const editor::FileTypes& types,
-                      const std::string& initialFolder, DWORD flags, bool saving) {
+db::Path runDialog(HWND owner, std::string_view title, const editor::FileTypes& types,
+                   const db::Path& initialFolder, DWORD flags, bool saving) {
   const std::wstring filterParts = dialogFilter(types);
   const std::wstring wideTitle = db::wideFromUtf8(title);
-  const std::wstring folder = db::wideFromUtf8(initialFolder);
+  const std::wstring folder = db::wideFromUtf8(initialFolder.utf8());
   // The dialog then appends the chosen file type's extension, from the first one on.
   const std::wstring extension =
       types.empty() ? std::wstring() : db::wideFromUtf8(editor::defaultExtension(types.front()));

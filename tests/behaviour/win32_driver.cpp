@@ -17,6 +17,7 @@
 
 #include "db/backup_folder.h"
 #include "db/file_access.h"
+#include "db/filesystem_path.h"
 #include "db/win32_text.h"
 #include "driver.h"
 #include "editor/messages.h"
@@ -382,8 +383,8 @@ class Win32Driver final : public Driver {
     {
       win32::EditorSession session(
           db::systemFileSystem(),
-          {std::filesystem::current_path().string(), {}, ".", db::backupFolderFromEnvironment, {}});
-      EXPECT_EQ(session.start(databasePath_), editor::StartupOutcome::Ready);
+          {db::pathOf(std::filesystem::current_path()), {}, ".", db::backupFolderFromEnvironment, {}});
+      EXPECT_EQ(session.start(db::Path::fromUtf8(databasePath_)), editor::StartupOutcome::Ready);
       main_ = session.window().window();
       ShowWindow(main_, SW_SHOW);
       SetForegroundWindow(main_);
