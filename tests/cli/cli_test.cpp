@@ -581,7 +581,11 @@ TEST_F(CliTest, AFileMarkedReadOnlyIsNotWrittenEvenWhenItOpens) {
     SCOPED_TRACE(arguments[0]);
     const Outcome outcome = runOn(marked, arguments);
     EXPECT_EQ(outcome.status, 2) << outcome.err;
+#ifdef _WIN32
+    EXPECT_THAT(outcome.err, HasSubstr("it is read-only (its read-only attribute is set)"));
+#else
     EXPECT_THAT(outcome.err, HasSubstr("it is read-only (no write permission bits"));
+#endif
     EXPECT_THAT(outcome.err, HasSubstr("Nothing was written."));
     EXPECT_EQ(readFileBytes(path_), image_);
   }
