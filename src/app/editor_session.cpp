@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <QLocale>
 
-#include "db/file_access.h"
+#include "db/file_system.h"
 #include "editor/program_options.h"
 #include "ui/file_path.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "db/file_access.h"
+#include "db/file_system.h"
 
 namespace zelbor::cli {
 

@@ -8,7 +8,7 @@
 
 #include "backup_folder.h"
 #include "database.h"
-#include "file_access.h"
+#include "file_system.h"
 
 namespace zelbor::db {
 

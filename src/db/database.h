@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "file_access.h"
+#include "file_system.h"
 #include "layout.h"
 #include "player_record.h"
 #include "result.h"

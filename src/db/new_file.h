@@ -5,15 +5,14 @@
 #include <string_view>
 
 #include "byte_order.h"
-#include "file_access.h"
+#include "file_system.h"
 #include "refusals.h"
 
 namespace zelbor::db {
 
 // Creates `path`, which must not exist yet, with `bytes` flushed to the disk; a file it leaves
 // half-written is removed.
-Result<void> writeNewFile(FileSystem& fileSystem, const Path& path,
-                          std::span<const Byte> bytes);
+Result<void> writeNewFile(FileSystem& fileSystem, const Path& path, std::span<const Byte> bytes);
 
 // Makes `bytes` the whole of the file at `path`. A regular file (or a new one) is replaced in one
 // step: the bytes go to a temporary file beside it, with the attributes the user gave the old one,

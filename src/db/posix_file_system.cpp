@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "file_access.h"
+#include "file_system.h"
 #include "posix_io.h"
 
 namespace zelbor::db {
@@ -153,8 +153,10 @@ class PosixFileSystem final : public FileSystem {
     }
     if (!S_ISREG(status.st_mode)) return PathEntry{PathEntry::Kind::Other, false, {}, {}};
     // The permission bits, not access(): root may write anything.
-    return PathEntry{PathEntry::Kind::RegularFile, (status.st_mode & 0222) == 0,
-                     {static_cast<std::uint32_t>(status.st_mode & 07777)}, linkedFile};
+    return PathEntry{PathEntry::Kind::RegularFile,
+                     (status.st_mode & 0222) == 0,
+                     {static_cast<std::uint32_t>(status.st_mode & 07777)},
+                     linkedFile};
   }
 
   Result<std::unique_ptr<File>> openInPlace(const Path& path) override {
@@ -163,15 +165,15 @@ class PosixFileSystem final : public FileSystem {
       descriptor = ::open(path.utf8().c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC | O_NOCTTY);
     } while (descriptor < 0 && errno == EINTR);
     if (descriptor < 0) return systemError(path, "write", errno);
-    return std::unique_ptr<File>(
-        std::make_unique<PosixFile>(path, descriptor, Writes::InOrder));
+    return std::unique_ptr<File>(std::make_unique<PosixFile>(path, descriptor, Writes::InOrder));
   }
 
   Result<std::unique_ptr<File>> createNew(const Path& path,
                                           const KeptAttributes& attributes) override {
     int descriptor = -1;
     do {
-      descriptor = ::open(path.utf8().c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
+      descriptor =
+          ::open(path.utf8().c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
     } while (descriptor < 0 && errno == EINTR);
     if (descriptor < 0) return systemError(path, "create", errno);
     auto file = std::make_unique<PosixFile>(path, descriptor);
@@ -186,8 +188,8 @@ class PosixFileSystem final : public FileSystem {
 
   Result<void> rename(const Path& from, const Path& to) override {
     if (::rename(from.utf8().c_str(), to.utf8().c_str()) != 0) {
-      return FileError{
-          to, "Cannot rename \"" + from.utf8() + "\" to \"" + to.utf8() + "\": " + std::strerror(errno) + "."};
+      return FileError{to, "Cannot rename \"" + from.utf8() + "\" to \"" + to.utf8() +
+                               "\": " + std::strerror(errno) + "."};
     }
     return {};
   }
@@ -227,7 +229,8 @@ class PosixFileSystem final : public FileSystem {
                                    "\": it is a symbolic link, not a folder of its own."};
     }
     if (!S_ISDIR(status.st_mode)) {
-      return FileError{folder, "Cannot use the folder \"" + folder.utf8() + "\": it is not a folder."};
+      return FileError{folder,
+                       "Cannot use the folder \"" + folder.utf8() + "\": it is not a folder."};
     }
     return {};
   }

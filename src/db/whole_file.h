@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "file_access.h"
+#include "file_system.h"
 
 namespace zelbor::db {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "file_access.h"
+#include "file_system.h"
 #include "refusals.h"
 #include "win32_io.h"
 #include "win32_text.h"
@@ -207,7 +207,8 @@ class Win32FileSystem final : public FileSystem {
     // The others describe the old file's storage, not the user's wish.
     const DWORD kept = attributes & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM |
                                      FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED);
-    return PathEntry{PathEntry::Kind::RegularFile, (attributes & FILE_ATTRIBUTE_READONLY) != 0,
+    return PathEntry{PathEntry::Kind::RegularFile,
+                     (attributes & FILE_ATTRIBUTE_READONLY) != 0,
                      {kept != 0 ? std::optional<std::uint32_t>(kept) : std::nullopt},
                      {}};
   }

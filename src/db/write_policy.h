@@ -3,7 +3,7 @@
 #include <functional>
 #include <utility>
 
-#include "file_access.h"
+#include "file_system.h"
 
 namespace zelbor::cli {
 struct NoBackupOption;

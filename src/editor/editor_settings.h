@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "db/file_access.h"
+#include "db/file_system.h"
 
 namespace zelbor::editor {
 

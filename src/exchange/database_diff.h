@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "db/byte_order.h"
-#include "db/file_access.h"
+#include "db/file_system.h"
 #include "db/player_fields.h"
 
 namespace zelbor::exchange {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "db/file_access.h"
+#include "db/file_system.h"
 #include "db/player_record.h"
 #include "db/result.h"
 #include "export_formats.h"

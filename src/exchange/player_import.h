@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "db/database.h"
-#include "db/file_access.h"
+#include "db/file_system.h"
 #include "db/team_walk.h"
 #include "import_plan.h"
 #include "table_format.h"

@@ -4,7 +4,7 @@
 #include <variant>
 #include <vector>
 
-#include "db/file_access.h"
+#include "db/file_system.h"
 #include "db/result.h"
 
 namespace zelbor::exchange {

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "db/file_access.h"
+#include "db/file_system.h"
 #include "db/win32_program_folder.h"
 #include "db/win32_text.h"
 #include "editor/messages.h"

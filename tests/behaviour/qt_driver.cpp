@@ -20,7 +20,7 @@
 #include <thread>
 
 #include "db/backup_folder.h"
-#include "db/file_access.h"
+#include "db/file_system.h"
 #include "driver.h"
 #include "editor/editor.h"
 #include "sample/sample_database.h"
@@ -64,7 +64,8 @@ class QtDriver final : public Driver {
                  {}}) {
     testing::writeFileBytes(databasePath_, sample::makeSampleDatabase());
     window_.setEditor(editor_);
-    EXPECT_EQ(editor_.InitialiseEditor(db::Path::fromUtf8(databasePath_)), editor::StartupOutcome::Ready);
+    EXPECT_EQ(editor_.InitialiseEditor(db::Path::fromUtf8(databasePath_)),
+              editor::StartupOutcome::Ready);
     window_.show();
     window_.activateWindow();
   }

@@ -10,7 +10,7 @@
 
 #include "batch/batch_factors.h"
 #include "db/database.h"
-#include "db/file_access.h"
+#include "db/file_system.h"
 #include "db/player_record.h"
 #include "driver.h"
 #include "sample/sample_database.h"

@@ -16,7 +16,7 @@
 #include <type_traits>
 
 #include "db/backup_folder.h"
-#include "db/file_access.h"
+#include "db/file_system.h"
 #include "db/filesystem_path.h"
 #include "db/win32_text.h"
 #include "driver.h"
@@ -302,7 +302,8 @@ class Win32Driver final : public Driver {
       if (title == forms::findForm().caption) return std::string("frmFindPlayer");
       if (const auto form = designedWindow(title)) return form->name;
       if (title == forms::exchange_windows::kRestoreTitle) {
-        return std::string(windowText(GetDlgItem(open, IDOK)) == forms::exchange_windows::kApplyButton
+        return std::string(windowText(GetDlgItem(open, IDOK)) ==
+                                   forms::exchange_windows::kApplyButton
                                ? "frmRestoreChanges"
                                : "frmBackups");
       }
@@ -381,9 +382,12 @@ class Win32Driver final : public Driver {
     work_ = CreateWindowW(workClass.lpszClassName, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
                           workClass.hInstance, nullptr);
     {
-      win32::EditorSession session(
-          db::systemFileSystem(),
-          {db::pathOf(std::filesystem::current_path()), {}, ".", db::backupFolderFromEnvironment, {}});
+      win32::EditorSession session(db::systemFileSystem(),
+                                   {db::pathOf(std::filesystem::current_path()),
+                                    {},
+                                    ".",
+                                    db::backupFolderFromEnvironment,
+                                    {}});
       EXPECT_EQ(session.start(db::Path::fromUtf8(databasePath_)), editor::StartupOutcome::Ready);
       main_ = session.window().window();
       ShowWindow(main_, SW_SHOW);

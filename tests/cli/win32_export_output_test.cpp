@@ -9,8 +9,8 @@
 #include <sstream>
 
 #include "cli/cli.h"
+#include "db/file_system.h"
 #include "db/filesystem_path.h"
-#include "db/file_access.h"
 #include "db/win32_text.h"
 #include "support/database_image.h"
 #include "support/temp_file.h"
@@ -63,7 +63,8 @@ class Win32ExportOutputTest : public ::testing::Test {
   Outcome run(const std::vector<std::string>& arguments) {
     std::ostringstream out;
     std::ostringstream err;
-    const int status = runCli(arguments, out, err, {db::systemFileSystem(), db::pathOf(dir_.path())});
+    const int status =
+        runCli(arguments, out, err, {db::systemFileSystem(), db::pathOf(dir_.path())});
     return {status, out.str(), err.str()};
   }
 
@@ -151,7 +152,7 @@ TEST_F(Win32ExportOutputTest, DevicesAreWrittenInPlaceAndFilesKeepTheirAttribute
   const Outcome refused = exportCsv(utf8(database), utf8(readOnly));
   EXPECT_EQ(refused.status, 2);
   EXPECT_EQ(refused.err, "Cannot write \"" + utf8(readOnly) +
-                            "\": it is read-only (its read-only attribute is set).\n");
+                             "\": it is read-only (its read-only attribute is set).\n");
   EXPECT_EQ(readFileBytes(readOnly), (std::vector<db::Byte>{'o', 'l', 'd'}));
   ::SetFileAttributesW(readOnly.c_str(), FILE_ATTRIBUTE_NORMAL);
   EXPECT_EQ(readFileBytes(database), image_);

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "db/file_access.h"
+#include "db/file_system.h"
 #include "support/temp_file.h"
 
 namespace zelbor::db {
@@ -54,7 +54,8 @@ TEST_F(SameFileTest, OneFileHoweverItIsReached) {
       {"a folder is itself", dir_.file("folder"), dir_.file("folder") + "/.", true},
   };
   for (const auto& c : cases) {
-    for (const auto& [first, second] : {std::pair(c.first, c.second), std::pair(c.second, c.first)}) {
+    for (const auto& [first, second] :
+         {std::pair(c.first, c.second), std::pair(c.second, c.first)}) {
       const Result<bool> same =
           systemFileSystem().sameFile(Path::fromUtf8(first), Path::fromUtf8(second));
       ASSERT_TRUE(same) << c.what << ": " << same.error().message;

@@ -6,7 +6,7 @@
 
 #include <filesystem>
 
-#include "db/file_access.h"
+#include "db/file_system.h"
 #include "db/filesystem_path.h"
 #include "db/win32_text.h"
 #include "support/system_reasons.h"
@@ -151,12 +151,14 @@ TEST_F(Win32FileSystemTest, FoldersDevicesAndMissingFilesAreRefusedWithTheirReas
       EXPECT_EQ(file.error().path.utf8(), c.path);
     }
   }
-  EXPECT_FALSE(systemFileSystem().isReadOnly(Path::fromUtf8(folder)).value()) << "the open says what it is";
+  EXPECT_FALSE(systemFileSystem().isReadOnly(Path::fromUtf8(folder)).value())
+      << "the open says what it is";
   const Result<bool> missingReadOnly = systemFileSystem().isReadOnly(Path::fromUtf8(missing));
   ASSERT_FALSE(missingReadOnly);
   EXPECT_EQ(missingReadOnly.error().message,
             "Cannot examine \"" + missing + "\": " + testing::missingFileReason() + ".");
-  EXPECT_FALSE(std::filesystem::exists(filesystemPath(Path::fromUtf8(missing)))) << "nothing is ever created";
+  EXPECT_FALSE(std::filesystem::exists(filesystemPath(Path::fromUtf8(missing))))
+      << "nothing is ever created";
 }
 
 TEST_F(Win32FileSystemTest, TheWritersLockExcludesOurOtherHandlesButNotTheGame) {

@@ -14,7 +14,7 @@
 #include <functional>
 #include <string>
 
-#include "db/file_access.h"
+#include "db/file_system.h"
 #include "editor/editor.h"
 #include "support/editor_fakes.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "db/file_access.h"
+#include "db/file_system.h"
 
 namespace zelbor::testing {
 
@@ -15,9 +15,7 @@ class ForwardingFileSystem : public db::FileSystem {
     return real_.openExisting(path, mode);
   }
   db::Result<bool> isReadOnly(const db::Path& path) override { return real_.isReadOnly(path); }
-  db::Result<db::PathEntry> examine(const db::Path& path) override {
-    return real_.examine(path);
-  }
+  db::Result<db::PathEntry> examine(const db::Path& path) override { return real_.examine(path); }
   db::Result<std::unique_ptr<db::File>> openInPlace(const db::Path& path) override {
     return real_.openInPlace(path);
   }
@@ -35,9 +33,7 @@ class ForwardingFileSystem : public db::FileSystem {
   db::Result<void> makeFolder(const db::Path& folder, db::LinkedFolder links) override {
     return real_.makeFolder(folder, links);
   }
-  db::Result<void> syncFolder(const db::Path& folder) override {
-    return real_.syncFolder(folder);
-  }
+  db::Result<void> syncFolder(const db::Path& folder) override { return real_.syncFolder(folder); }
   db::Result<bool> sameFile(const db::Path& first, const db::Path& second) override {
     return real_.sameFile(first, second);
   }

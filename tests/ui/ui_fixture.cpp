@@ -14,7 +14,7 @@
 #include <map>
 
 #include "db/backup_folder.h"
-#include "db/file_access.h"
+#include "db/file_system.h"
 #include "support/database_image.h"
 #include "ui/file_path.h"
 
