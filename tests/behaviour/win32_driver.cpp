@@ -19,6 +19,7 @@
 #include "db/file_system.h"
 #include "db/filesystem_path.h"
 #include "db/win32_text.h"
+#include "win32/menu_item_ids.h"
 #include "driver.h"
 #include "editor/messages.h"
 #include "forms/batch_form.h"
@@ -27,7 +28,6 @@
 #include "forms/find_form.h"
 #include "forms/lineup_form.h"
 #include "forms/main_window_form.h"
-#include "forms/menus.h"
 #include "sample/sample_database.h"
 #include "support/temp_file.h"
 #include "win32/designed_window.h"
@@ -248,26 +248,7 @@ class Win32Driver final : public Driver {
   }
 
   void choose(std::string_view item) override {
-    std::string caption;
-    for (const forms::MenuSpec& menu : forms::mainMenus()) {
-      for (const forms::MenuItemSpec& designed : menu.items) {
-        if (designed.name == item) caption = designed.caption;
-      }
-    }
-    const UINT id = onProgram([this, &caption] {
-      HMENU bar = GetMenu(main_);
-      for (int m = 0; m < GetMenuItemCount(bar); ++m) {
-        HMENU menu = GetSubMenu(bar, m);
-        for (int i = 0; i < GetMenuItemCount(menu); ++i) {
-          wchar_t text[128] = {};
-          GetMenuStringW(menu, static_cast<UINT>(i), text, 128, MF_BYPOSITION);
-          std::string shown = db::utf8FromWide(text);
-          shown = shown.substr(0, shown.find('\t'));
-          if (shown == caption) return GetMenuItemID(menu, i);
-        }
-      }
-      return static_cast<UINT>(0);
-    });
+    const UINT id = onProgram([this, item] { return testing::menuItemId(main_, item); });
     if (id == 0) {
       ADD_FAILURE() << "no menu item " << item;
       return;

@@ -22,7 +22,7 @@
 #include "forms/batch_form.h"
 #include "forms/file_verify_form.h"
 #include "forms/lineup_form.h"
-#include "forms/menus.h"
+#include "menu_item_ids.h"
 #include "support/editor_fixture.h"
 #include "tools/file_hash.h"
 #include "win32/dpi.h"
@@ -358,26 +358,12 @@ TEST_F(BatchWindowTest, DecliningTheQuestionStillCountsAsProcessed) {
 
 // The main window's menu item `designName` chosen, as a click on it does.
 void chooseMenuItem(HWND window, std::string_view designName) {
-  std::wstring caption;
-  for (const forms::MenuSpec& menu : forms::mainMenus()) {
-    for (const forms::MenuItemSpec& item : menu.items) {
-      if (item.name == designName) caption = db::wideFromUtf8(item.caption);
-    }
+  const UINT id = testing::menuItemId(window, designName);
+  if (id == 0) {
+    ADD_FAILURE() << "no menu item " << designName;
+    return;
   }
-  HMENU bar = GetMenu(window);
-  for (int i = 0; i < GetMenuItemCount(bar); ++i) {
-    HMENU menu = GetSubMenu(bar, i);
-    for (int j = 0; j < GetMenuItemCount(menu); ++j) {
-      wchar_t text[200] = {};
-      GetMenuStringW(menu, static_cast<UINT>(j), text, 200, MF_BYPOSITION);
-      // The shortcut's text follows a tab.
-      if (std::wstring_view(text).substr(0, std::wstring_view(text).find(L'\t')) == caption) {
-        SendMessageW(window, WM_COMMAND, GetMenuItemID(menu, j), 0);
-        return;
-      }
-    }
-  }
-  ADD_FAILURE() << "no menu item " << designName;
+  SendMessageW(window, WM_COMMAND, id, 0);
 }
 
 // The windows opened from the main window's menus, over a real editor.
