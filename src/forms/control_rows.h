@@ -35,6 +35,8 @@ enum ControlLook : unsigned {
 // were measured for a bitmap font and this is what fits every caption, list item and number into
 // them. Two lines of it need one pixel more than the two-line captions' labels hold, so those are
 // a step smaller; kLargeText has its own size.
+// The windows' face: narrow enough for the designed widths; the Windows program carries a copy.
+inline constexpr std::string_view kDesignFontFamily = "Liberation Sans Narrow";
 inline constexpr double kDesignPointSize = 8;
 inline constexpr double kTwoLinePointSize = 7.5;
 inline constexpr double kLargePointSize = 20.25;

@@ -120,7 +120,8 @@ void buildControls(QWidget* window, const std::vector<ControlSpec>& layout, doub
 
 QFont designFont() {
   QFont font = QApplication::font();
-  font.setFamilies({QStringLiteral("Liberation Sans Narrow")});
+  font.setFamilies({QString::fromLatin1(forms::kDesignFontFamily.data(),
+                                        static_cast<qsizetype>(forms::kDesignFontFamily.size()))});
   font.setPointSizeF(kDesignPointSize);
   return font;
 }

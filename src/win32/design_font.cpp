@@ -4,14 +4,19 @@
 
 #include "db/filesystem_path.h"
 #include "db/win32_program_folder.h"
+#include "db/win32_text.h"
 #include "forms/control_rows.h"
 
 namespace zelbor::win32 {
 namespace {
 
-constexpr wchar_t kDesignFace[] = L"Liberation Sans Narrow";
 constexpr wchar_t kDesignFontFile[] = L"LiberationSansNarrow-Regular.ttf";
 constexpr double kPointsPerInch = 72;
+
+const std::wstring& designFace() {
+  static const std::wstring face = db::wideFromUtf8(forms::kDesignFontFamily);
+  return face;
+}
 
 int CALLBACK noteFound(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found) {
   *reinterpret_cast<bool*>(found) = true;
@@ -33,7 +38,7 @@ bool fontInstalled(const wchar_t* face) {
 // program loads the copy it carries, once, where the system has none.
 void makeDesignFaceAvailable() {
   static const bool available =
-      fontInstalled(kDesignFace) ||
+      fontInstalled(designFace().c_str()) ||
       loadPrivateFont(db::pathOf(db::filesystemPath(db::programFolder()) / kDesignFontFile));
   (void)available;
 }
@@ -64,7 +69,7 @@ HFONT createDesignFont(UINT dpi, const wchar_t* face) {
 
 HFONT createDesignFont(UINT dpi) {
   makeDesignFaceAvailable();
-  return createDesignFont(dpi, kDesignFace);
+  return createDesignFont(dpi, designFace().c_str());
 }
 
 }  // namespace zelbor::win32
