@@ -9,6 +9,7 @@
 
 #include "new_file.h"
 #include "path_in_folder.h"
+#include "refusals.h"
 #include "whole_file.h"
 
 namespace zelbor::db {
@@ -274,11 +275,7 @@ Result<Path> Backups::take(File& database, const Path& databasePath, BackupRun& 
   for (const Path& level : levels) {
     const Result<bool> readOnly = fileSystem_.isReadOnly(level);
     if (!readOnly) return refuse(readOnly.error());
-    if (readOnly.value()) {
-      return refuse(
-          {level, "\"" + level.utf8() +
-                      "\" is read-only (no write permission bits or a read-only mount)."});
-    }
+    if (readOnly.value()) return refuse(readOnlyFolderRefusal(level));
   }
   const std::vector<std::string>& existing = folder.value().backups;
   // Later than every backup there, so a clock set back or two writes in one millisecond still

@@ -5,17 +5,25 @@ namespace {
 
 std::string cannotWrite(const Path& path) { return "Cannot write \"" + path.utf8() + "\": "; }
 
+// Read-only refusals are worded by the marks that make a file or folder read-only on this
+// platform: Windows itself only says "Access is denied".
+#ifdef _WIN32
+constexpr const char* kFileMarks = "its read-only attribute is set";
+constexpr const char* kFolderMarks = kFileMarks;
+#else
+constexpr const char* kFileMarks = "no write permission bits, a read-only mount or an immutable file";
+constexpr const char* kFolderMarks = "no write permission bits or a read-only mount";
+#endif
+
 }  // namespace
 
 FileError readOnlyRefusal(const Path& path) {
-  // Worded by the marks that make a file read-only on this platform: Windows itself only says
-  // "Access is denied".
-#ifdef _WIN32
-  constexpr const char* kMarks = "its read-only attribute is set";
-#else
-  constexpr const char* kMarks = "no write permission bits, a read-only mount or an immutable file";
-#endif
-  return {path, cannotWrite(path) + "it is read-only (" + kMarks + ").",
+  return {path, cannotWrite(path) + "it is read-only (" + kFileMarks + ").",
+          FileErrorKind::ReadOnly};
+}
+
+FileError readOnlyFolderRefusal(const Path& folder) {
+  return {folder, "\"" + folder.utf8() + "\" is read-only (" + kFolderMarks + ").",
           FileErrorKind::ReadOnly};
 }
 

@@ -12,6 +12,8 @@ namespace zelbor::db {
 
 // Writing `path`, a file marked read-only.
 FileError readOnlyRefusal(const Path& path);
+// Writing into `folder`, a folder marked read-only.
+FileError readOnlyFolderRefusal(const Path& folder);
 // Writing `path`, which names the open database `database`.
 FileError databaseAsOutput(const Path& path, const Path& database);
 // Writing the database while another of our programs holds the writer's lock.

@@ -17,6 +17,7 @@ TEST(Refusals, EachNamesItsFileOnOneLineAndCarriesItsKind) {
     FileErrorKind kind;
   } cases[] = {
       {readOnlyRefusal(file), FileErrorKind::ReadOnly},
+      {readOnlyFolderRefusal(file), FileErrorKind::ReadOnly},
       {databaseAsOutput(file, Path("/elsewhere/link.bag")), FileErrorKind::IsTheDatabase},
       {anotherWriterRefusal(file), FileErrorKind::AnotherWriter},
       {teamChangedRefusal(file, 12), FileErrorKind::TeamChangedOnDisk},
@@ -28,9 +29,23 @@ TEST(Refusals, EachNamesItsFileOnOneLineAndCarriesItsKind) {
     EXPECT_THAT(c.error.message, HasSubstr("\"" + file.utf8() + "\""));
     EXPECT_EQ(c.error.message.find_first_of("\r\n"), std::string::npos) << c.error.message;
   }
-  EXPECT_THAT(cases[1].error.message, HasSubstr("\"/elsewhere/link.bag\""));
-  EXPECT_THAT(cases[3].error.message, HasSubstr("team 12's players"));
-  EXPECT_THAT(cases[4].error.message, HasSubstr("\"/home/backups\""));
+  EXPECT_THAT(cases[2].error.message, HasSubstr("database \"/elsewhere/link.bag\""));
+  EXPECT_THAT(cases[4].error.message, HasSubstr("team 12's players"));
+  EXPECT_THAT(cases[5].error.message, HasSubstr("\"/home/backups\""));
+}
+
+// A read-only refusal names the marks that make a file or folder read-only where it runs.
+TEST(Refusals, ReadOnlyNamesThisSystemsMarks) {
+  const Path file("/home/Team.bag");
+#ifdef _WIN32
+  EXPECT_THAT(readOnlyRefusal(file).message, HasSubstr("(its read-only attribute is set)."));
+  EXPECT_THAT(readOnlyFolderRefusal(file).message, HasSubstr("(its read-only attribute is set)."));
+#else
+  EXPECT_THAT(readOnlyRefusal(file).message,
+              HasSubstr("(no write permission bits, a read-only mount or an immutable file)."));
+  EXPECT_THAT(readOnlyFolderRefusal(file).message,
+              HasSubstr("(no write permission bits or a read-only mount)."));
+#endif
 }
 
 }  // namespace
