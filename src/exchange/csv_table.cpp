@@ -117,9 +117,9 @@ class CsvParser {
  private:
   bool readCell(std::string& cell) {
     if (at_ >= text_.size() || text_[at_] != '"') {
-      while (at_ < text_.size() && text_[at_] != separator_ && !endsLine(at_)) {
-        cell += text_[at_++];
-      }
+      const std::size_t start = at_;
+      while (at_ < text_.size() && text_[at_] != separator_ && !endsLine(at_)) ++at_;
+      cell.assign(text_.substr(start, at_ - start));
       return true;
     }
     const int firstRow = row_;
@@ -184,6 +184,7 @@ std::variant<CsvTable, std::string> readCsvTable(std::string_view bytes) {
     if (auto tooMany = cellLimitReason(parser.row(), cells.size(), allCells)) return *tooMany;
     if (cells.size() == 1 && cells[0].empty()) continue;  // a blank line
     ImportRow row{parser.row(), {}, {}, {}};
+    row.cells.reserve(cells.size());
     for (std::string& cell : cells) {
       row.cells.push_back(cell.empty() ? std::nullopt : std::optional(std::move(cell)));
     }

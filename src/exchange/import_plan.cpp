@@ -270,7 +270,8 @@ class Planner {
         record ? db::readField(field, *record) : db::FieldValue(std::string());
     const std::string storedText = record ? cellText(field, stored, kRawNumbers) : std::string();
     std::string edit;
-    if (record && text == itemName(field, stored, ItemNames(lists_))) {
+    // Equal text first: the item's name is looked up only for a cell that differs.
+    if (record && (text == storedText || text == itemName(field, stored, ItemNames(lists_)))) {
       intended = Intended{stored, row, true};
     } else {
       CellVerdict verdict = judgeCell(field, text, storedText, arrival);
@@ -383,6 +384,10 @@ std::variant<ImportPlan, CellProblems> planImport(const ImportTable& table,
 
   ImportPlan plan{loaded, {}, {}, {}};
   for (const auto& [player, fields] : planner.intended()) {
+    // A player whose every cell is as stored keeps the record as read.
+    if (std::ranges::all_of(fields, [](const auto& field) { return !field || field->asStored; })) {
+      continue;
+    }
     auto& players = plan.teams[static_cast<std::size_t>(player.team - 1)];
     db::PlayerRecord& record = players[static_cast<std::size_t>(player.slot - 1)];
     const db::PlayerRecord before = record;
