@@ -7,14 +7,14 @@ namespace {
 
 class MemoryFile final : public db::File {
  public:
-  MemoryFile(std::vector<db::Byte>& contents, std::string path, bool writable, bool growable)
+  MemoryFile(std::vector<db::Byte>& contents, db::Path path, bool writable, bool growable)
       : contents_(contents), path_(std::move(path)), writable_(writable), growable_(growable) {}
 
   db::Result<db::FileStatus> status() override { return db::FileStatus{contents_.size(), 1, 1}; }
 
   db::Result<void> readAt(std::uint64_t offset, std::span<db::Byte> into) override {
     if (offset > contents_.size() || into.size() > contents_.size() - offset) {
-      return db::FileError{path_, "Cannot read \"" + path_ + "\": the file ends early."};
+      return db::FileError{path_, "Cannot read \"" + path_.utf8() + "\": the file ends early."};
     }
     std::copy_n(contents_.begin() + static_cast<std::ptrdiff_t>(offset), into.size(), into.begin());
     return {};
@@ -39,22 +39,21 @@ class MemoryFile final : public db::File {
 
  private:
   std::vector<db::Byte>& contents_;
-  std::string path_;
+  db::Path path_;
   bool writable_;
   bool growable_;
 };
 
-db::FileError missing(const std::string& path, const char* action) {
-  return {path, std::string("Cannot ") + action + " \"" + path + "\": No such file."};
+db::FileError missing(const db::Path& path, const char* action) {
+  return {path, std::string("Cannot ") + action + " \"" + path.utf8() + "\": No such file."};
 }
 
 }  // namespace
 
-db::Result<std::unique_ptr<db::File>> MemoryFileSystem::openExisting(const db::Path& pathName,
+db::Result<std::unique_ptr<db::File>> MemoryFileSystem::openExisting(const db::Path& path,
                                                                      db::OpenMode mode) {
-  const std::string& path = pathName.utf8();
   const bool writable = mode == db::OpenMode::ReadWrite;
-  if (const auto file = created_.find(path); file != created_.end()) {
+  if (const auto file = created_.find(path.utf8()); file != created_.end()) {
     return std::unique_ptr<db::File>(
         std::make_unique<MemoryFile>(file->second, path, writable, false));
   }
@@ -67,20 +66,19 @@ db::Result<db::PathEntry> MemoryFileSystem::examine(const db::Path& path) {
 }
 
 db::Result<std::unique_ptr<db::File>> MemoryFileSystem::openInPlace(const db::Path& path) {
-  return missing(path.utf8(), "write");
+  return missing(path, "write");
 }
 
-db::Result<std::unique_ptr<db::File>> MemoryFileSystem::createNew(const db::Path& pathName,
+db::Result<std::unique_ptr<db::File>> MemoryFileSystem::createNew(const db::Path& path,
                                                                   const db::KeptAttributes&) {
-  const std::string& path = pathName.utf8();
-  const auto [file, added] = created_.try_emplace(path);
-  if (!added) return db::FileError{path, "Cannot create \"" + path + "\": File exists."};
+  const auto [file, added] = created_.try_emplace(path.utf8());
+  if (!added) return db::FileError{path, "Cannot create \"" + path.utf8() + "\": File exists."};
   return std::unique_ptr<db::File>(std::make_unique<MemoryFile>(file->second, path, true, true));
 }
 
 db::Result<void> MemoryFileSystem::rename(const db::Path& from, const db::Path& to) {
   const auto file = created_.find(from.utf8());
-  if (file == created_.end()) return missing(from.utf8(), "rename");
+  if (file == created_.end()) return missing(from, "rename");
   std::vector<db::Byte> bytes = std::move(file->second);
   created_.erase(file);
   created_[to.utf8()] = std::move(bytes);
@@ -88,7 +86,7 @@ db::Result<void> MemoryFileSystem::rename(const db::Path& from, const db::Path& 
 }
 
 db::Result<void> MemoryFileSystem::remove(const db::Path& path) {
-  if (created_.erase(path.utf8()) == 0) return missing(path.utf8(), "remove");
+  if (created_.erase(path.utf8()) == 0) return missing(path, "remove");
   return {};
 }
 
