@@ -34,7 +34,7 @@ TEST(DatabaseFileDialog, OpensInTheGivenFolderAndGivesTheChosenPathOrNothing) {
     PostMessageW(open, WM_COMMAND, IDOK, 0);
     // Had the name not been found, the dialog would stay open over a message saying so.
     for (int tries = 0; IsWindow(open) && tries < 30; ++tries) Sleep(100);
-    while (HWND left = FindWindowW(L"#32770", nullptr)) {
+    while (HWND left = shownWindowOf(GetCurrentProcessId(), L"#32770", nullptr)) {
       PostMessageW(left, WM_CLOSE, 0, 0);
       Sleep(200);
     }

@@ -65,7 +65,7 @@ TEST(EditorProgram, AFailedStartIsToldInAMessageBox) {
   const std::string missing = dir.file("missing.bag");
   const EditorProgram program(missing);
   ASSERT_TRUE(program.started());
-  HWND box = waitForDialog(L"Zelbor Player Editor");
+  HWND box = waitForDialog(L"Zelbor Player Editor", program.processId());
   ASSERT_NE(box, nullptr) << "no message box";
   EXPECT_NE(windowText(GetDlgItem(box, 0xFFFF)).find(missing), std::string::npos);
   click(box, IDOK);
@@ -95,10 +95,11 @@ std::string standardDatabase(const testing::TempDir& dir) {
 }
 
 // The main window of the program on the database `path`, once it shows.
-HWND mainWindow(const std::string& path) {
+HWND mainWindow(const EditorProgram& program, const std::string& path) {
   for (int tries = 0; tries < 1000; ++tries) {
-    HWND window = FindWindowW(nullptr, db::wideFromUtf8(path).c_str());
-    if (window != nullptr && IsWindowVisible(window)) return window;
+    if (HWND window = shownWindowOf(program.processId(), nullptr, db::wideFromUtf8(path).c_str())) {
+      return window;
+    }
     Sleep(10);
   }
   return nullptr;
@@ -109,7 +110,7 @@ TEST(EditorProgram, ShowsTheDatabaseAndEndsWhenClosed) {
   const std::string path = standardDatabase(dir);
   const EditorProgram program(path);
   ASSERT_TRUE(program.started());
-  HWND window = mainWindow(path);
+  HWND window = mainWindow(program, path);
   ASSERT_NE(window, nullptr) << "no main window titled with the database";
   PostMessageW(window, WM_CLOSE, 0, 0);
   EXPECT_EQ(program.exitStatus(), 0U);
@@ -129,19 +130,29 @@ HWND lookUpLabel(HWND window) {
   return found;
 }
 
-// The test's Wine has no browser to hand an address to: the look-up says so, with the address.
+// Wine hands an address to the first of its listed browsers the machine has: a list of a name no
+// machine has makes the hand-over fail wherever the test runs.
+void listOnlyAMissingBrowser() {
+  const wchar_t kMissing[] = L"zelbor-test-no-such-browser";
+  ASSERT_EQ(RegSetKeyValueW(HKEY_CURRENT_USER, L"Software\\Wine\\WineBrowser", L"Browsers", REG_SZ,
+                            kMissing, sizeof kMissing),
+            ERROR_SUCCESS);
+}
+
+// A look-up that no browser takes says so, with the address.
 TEST(EditorProgram, ALookUpThatStartsNoBrowserIsToldWithTheAddress) {
+  listOnlyAMissingBrowser();
   const testing::TempDir dir;
   const std::string path = standardDatabase(dir);
   const EditorProgram program(path);
   ASSERT_TRUE(program.started());
-  HWND window = mainWindow(path);
+  HWND window = mainWindow(program, path);
   ASSERT_NE(window, nullptr);
   HWND label = lookUpLabel(window);
   ASSERT_NE(label, nullptr) << "no label naming the site";
   PostMessageW(GetParent(label), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(label), STN_CLICKED),
                reinterpret_cast<LPARAM>(label));
-  HWND box = waitForDialog(L"Zelbor Player Editor");
+  HWND box = waitForDialog(L"Zelbor Player Editor", program.processId());
   ASSERT_NE(box, nullptr) << "nothing was told";
   const std::string text = windowText(GetDlgItem(box, 0xFFFF));
   EXPECT_NE(text.find("No web browser could be started"), std::string::npos) << text;

@@ -26,9 +26,8 @@ namespace texts = forms::exchange_windows;
 // Another dialog window of the program than `dialog`, waiting up to two seconds.
 HWND otherDialog(HWND dialog) {
   for (int tries = 0; tries < 200; ++tries) {
-    HWND other = nullptr;
-    while ((other = FindWindowExW(nullptr, other, L"#32770", nullptr)) != nullptr) {
-      if (other != dialog && IsWindowVisible(other)) return other;
+    if (HWND other = shownWindowOf(GetCurrentProcessId(), L"#32770", nullptr, dialog)) {
+      return other;
     }
     Sleep(10);
   }

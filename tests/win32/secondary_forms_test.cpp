@@ -63,8 +63,7 @@ class WhileOpen {
 
  private:
   static HWND shown(const std::wstring& title) {
-    HWND window = FindWindowW(nullptr, title.c_str());
-    return window != nullptr && IsWindowVisible(window) ? window : nullptr;
+    return shownWindowOf(GetCurrentProcessId(), nullptr, title.c_str());
   }
 
   static void CALLBACK tick(HWND, UINT, UINT_PTR, DWORD) {
