@@ -59,15 +59,13 @@ db::Path ExchangeDialogs::chooseDatabaseToCompare() {
 }
 
 bool ExchangeDialogs::confirmImport(const editor::ImportPreviewRows& preview) {
-  const forms::TableWindow window = texts::importPreviewWindow(preview);
-  return window.applied(showTable(owner_, window));
+  return forms::confirmImport(tablesOver(owner_), preview);
 }
 
 bool ExchangeDialogs::showDifferences(const std::string& title,
                                       const std::vector<editor::FieldChange>& differences,
                                       bool canSavePatch) {
-  const forms::TableWindow window = texts::differencesWindow(title, differences, canSavePatch);
-  return window.applied(showTable(owner_, window));
+  return forms::showDifferences(tablesOver(owner_), title, differences, canSavePatch);
 }
 
 }  // namespace zelbor::ui

@@ -14,7 +14,6 @@
 #include <cmath>
 #include <variant>
 
-#include "backup_dialog.h"
 #include "batch_window.h"
 #include "editor/window_title.h"
 #include "exchange_dialogs.h"
@@ -25,6 +24,7 @@
 #include "forms/screen_fit.h"
 #include "held_keys.h"
 #include "lineup_window.h"
+#include "table_dialog.h"
 #include "twips.h"
 
 namespace zelbor::ui {
@@ -205,7 +205,7 @@ void MainWindow::forward(ListControl list) {
 }
 
 std::unique_ptr<editor::BackupChooser> MainWindow::backupChooser() {
-  return std::make_unique<BackupDialog>(this);
+  return std::make_unique<forms::BackupTables>(tablesOver(this));
 }
 
 std::unique_ptr<editor::ExchangeWindows> MainWindow::exchangeWindows() {

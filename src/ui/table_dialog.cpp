@@ -64,6 +64,10 @@ forms::TableWindow::Answer showTable(QWidget* owner, const forms::TableWindow& w
   return table->indexOfTopLevelItem(table->currentItem());
 }
 
+forms::ShowTable tablesOver(QWidget* owner) {
+  return [owner](const forms::TableWindow& window) { return showTable(owner, window); };
+}
+
 QString qtText(std::string_view value) {
   return QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size()));
 }

@@ -2,7 +2,6 @@
 
 #include <variant>
 
-#include "backup_dialog.h"
 #include "db/win32_text.h"
 #include "dpi.h"
 #include "editor/window_title.h"
@@ -12,6 +11,7 @@
 #include "forms/menus.h"
 #include "picture_box.h"
 #include "secondary_forms.h"
+#include "table_dialog.h"
 #include "text_box_rules.h"
 
 namespace zelbor::win32 {
@@ -241,7 +241,7 @@ HWND MainWindow::listControl(ListControl list) const {
 }
 
 std::unique_ptr<editor::BackupChooser> MainWindow::backupChooser() {
-  return std::make_unique<BackupDialog>(window());
+  return std::make_unique<forms::BackupTables>(tablesOver(window()));
 }
 
 std::unique_ptr<editor::ExchangeWindows> MainWindow::exchangeWindows() {

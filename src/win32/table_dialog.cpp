@@ -142,4 +142,8 @@ forms::TableWindow::Answer showTable(HWND owner, const forms::TableWindow& conte
   return window.chosenRow();
 }
 
+forms::ShowTable tablesOver(HWND owner) {
+  return [owner](const forms::TableWindow& window) { return showTable(owner, window); };
+}
+
 }  // namespace zelbor::win32

@@ -8,7 +8,7 @@
 
 #include "modal_watcher.h"
 #include "support/temp_file.h"
-#include "ui/backup_dialog.h"
+#include "ui/table_dialog.h"
 #include "ui/main_window.h"
 #include "ui_fixture.h"
 
@@ -102,7 +102,7 @@ TEST_F(RestoreWindowTest, ABackupWithNothingToRestoreOffersOnlyCancel) {
     cancelIsDefault = cancel->isDefault();
     QTest::keyClick(dialog, Qt::Key_Return);
   });
-  ui::BackupDialog dialog(&window);
+  forms::BackupTables dialog(ui::tablesOver(&window));
   EXPECT_FALSE(dialog.confirmRestore({"2026-12-10 16:17:05 UTC", "save", 0}, {}));
   ASSERT_EQ(changes.runs(), 1);
   EXPECT_FALSE(applyEnabled);

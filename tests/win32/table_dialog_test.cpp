@@ -14,7 +14,6 @@
 #include "db/win32_text.h"
 #include "dialog_waiter.h"
 #include "forms/exchange_windows.h"
-#include "win32/backup_dialog.h"
 #include "win32/dpi.h"
 #include "win32/exchange_dialogs.h"
 
@@ -158,7 +157,7 @@ const std::vector<std::vector<std::string>> kChangeRows = {
 };
 
 TEST(TableWindows, BackupsAreListedNewestFirstAndTheHighlightedOneIsChosen) {
-  BackupDialog dialog(nullptr);
+  forms::BackupTables dialog(tablesOver(nullptr));
   const std::vector<editor::BackupListing> backups = {
       {"2026-12-10 16:17:05 UTC", "save", 2,
        "save of team 1 (Team 1): A Player; write 2 of the run that began writing at 2026-12-10 "
@@ -210,7 +209,7 @@ TEST(TableWindows, BackupsAreListedNewestFirstAndTheHighlightedOneIsChosen) {
 
 // The Enter that opened a window is held: its repeats neither choose a backup nor apply anything.
 TEST(TableWindows, AKeyHeldBeforeTheWindowOpenedPressesNothing) {
-  BackupDialog backups(nullptr);
+  forms::BackupTables backups(tablesOver(nullptr));
   ExchangeDialogs exchange(nullptr);
   const editor::BackupListing backup{"2026-12-10 16:17:05 UTC", "save", 2};
   const editor::ImportPreviewRows changing{"C:\\in.csv", "", kChanges, {}, {}};
@@ -244,7 +243,7 @@ TEST(TableWindows, AKeyHeldBeforeTheWindowOpenedPressesNothing) {
 // Each table window with something to apply and with nothing: its texts, which button Enter
 // presses, whether Apply can be pressed, and what the window returns.
 TEST(TableWindows, ApplyIsTheDefaultOnlyWithSomethingToApply) {
-  BackupDialog backups(nullptr);
+  forms::BackupTables backups(tablesOver(nullptr));
   ExchangeDialogs exchange(nullptr);
   const editor::BackupListing backup{"2026-12-10 16:17:05 UTC", "save", 2};
   editor::ImportPreviewRows changing{"C:\\in.csv", "UTF-8, comma", kChanges, {}, {"a note"}};
@@ -339,7 +338,7 @@ TEST(TableWindows, ApplyIsTheDefaultOnlyWithSomethingToApply) {
 
 // The window keeps its size in twips on a monitor of another dpi, its controls in it.
 TEST(TableWindows, KeepTheirSizeInTwipsAtAnotherDpi) {
-  BackupDialog dialog(nullptr);
+  forms::BackupTables dialog(tablesOver(nullptr));
   SIZE before{};
   SIZE after{};
   SIZE wantedAfter{};
