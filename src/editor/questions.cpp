@@ -14,6 +14,10 @@ std::optional<std::size_t> Question::escapeButton() const {
   return std::nullopt;
 }
 
+std::size_t Question::unansweredButton() const {
+  return escapeButton().value_or(buttons.size() - 1);
+}
+
 std::optional<std::size_t> QuestionKeys::press(Key key, int code, bool repeat) {
   if (!held_.passes(code, repeat)) return std::nullopt;
   switch (key) {

@@ -37,6 +37,9 @@ struct Question {
   // the only button of a notice; otherwise nothing, and the box stays open until a button is
   // pressed.
   std::optional<std::size_t> escapeButton() const;
+  // What a box that ended without a button pressed answers (the system closed it): Escape's
+  // answer, else the last button, which changes nothing.
+  std::size_t unansweredButton() const;
 };
 
 // How an open box answers the keyboard. Enter answers the focused button, at first the default;

@@ -122,7 +122,7 @@ std::size_t MessageBoxPrompts::ask(const editor::Question& question) {
   box.exec();
   const auto chosen = std::ranges::find(buttons, box.clickedButton());
   if (chosen != buttons.end()) return static_cast<std::size_t>(chosen - buttons.begin());
-  return escape.value_or(question.buttons.size() - 1);
+  return question.unansweredButton();
 }
 
 }  // namespace zelbor::ui

@@ -110,7 +110,7 @@ std::size_t MessageBoxPrompts::ask(const editor::Question& question) {
   for (std::size_t i = 0; i < question.buttons.size(); ++i) {
     if (buttonId(question.buttons[i].slot) == answer) return i;
   }
-  return question.escapeButton().value_or(question.buttons.size() - 1);
+  return question.unansweredButton();
 }
 
 }  // namespace zelbor::win32

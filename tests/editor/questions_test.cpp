@@ -28,24 +28,34 @@ TEST(Questions, ButtonsDefaultsAndWhatEscapeAnswers) {
     std::vector<ButtonSlot> slots;
     std::size_t defaultButton;
     std::optional<std::size_t> escape;
+    std::size_t unanswered;  // what a box the system closed answers
     QuestionIcon icon;
   } cases[] = {
-      {"yes/no", QuestionPrompts::yesNo("?"), {Yes, No}, 0, std::nullopt, QuestionIcon::Question},
+      {"yes/no",
+       QuestionPrompts::yesNo("?"),
+       {Yes, No},
+       0,
+       std::nullopt,
+       1,
+       QuestionIcon::Question},
       {"yes/no, no the default",
        QuestionPrompts::yesNoDefaultNo("?"),
        {Yes, No},
        1,
        std::nullopt,
+       1,
        QuestionIcon::Warning},
       {"save changes",
        QuestionPrompts::saveChanges("?"),
        {Yes, No, Cancel},
        0,
        2,
+       2,
        QuestionIcon::Warning},
       {"changed team",
        QuestionPrompts::changedTeam("?"),
        {Yes, No, Cancel},
+       2,
        2,
        2,
        QuestionIcon::Warning},
@@ -54,10 +64,12 @@ TEST(Questions, ButtonsDefaultsAndWhatEscapeAnswers) {
        {Ok},
        0,
        0,
+       0,
        QuestionIcon::Information},
       {"plain notice",
        QuestionPrompts::notice("!", MessageIcon::None),
        {Ok},
+       0,
        0,
        0,
        QuestionIcon::None},
@@ -67,6 +79,7 @@ TEST(Questions, ButtonsDefaultsAndWhatEscapeAnswers) {
     EXPECT_EQ(slots(c.question), c.slots);
     EXPECT_EQ(c.question.defaultButton, c.defaultButton);
     EXPECT_EQ(c.question.escapeButton(), c.escape);
+    EXPECT_EQ(c.question.unansweredButton(), c.unanswered);
     EXPECT_EQ(c.question.icon, c.icon);
   }
   EXPECT_EQ(QuestionPrompts::saveChanges("?").buttons[1].caption, "&Discard");
