@@ -8,8 +8,8 @@
 
 #include "modal_watcher.h"
 #include "support/temp_file.h"
-#include "ui/table_dialog.h"
 #include "ui/main_window.h"
+#include "ui/table_dialog.h"
 #include "ui_fixture.h"
 
 namespace zelbor::testing {

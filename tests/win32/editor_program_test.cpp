@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <optional>
 #include <string>
 
 #include "box_answerer.h"
@@ -130,18 +131,45 @@ HWND lookUpLabel(HWND window) {
   return found;
 }
 
-// Wine hands an address to the first of its listed browsers the machine has: a list of a name no
-// machine has makes the hand-over fail wherever the test runs.
-void listOnlyAMissingBrowser() {
-  const wchar_t kMissing[] = L"zelbor-test-no-such-browser";
-  ASSERT_EQ(RegSetKeyValueW(HKEY_CURRENT_USER, L"Software\\Wine\\WineBrowser", L"Browsers", REG_SZ,
-                            kMissing, sizeof kMissing),
-            ERROR_SUCCESS);
-}
+// Wine hands an address to the first of its listed browsers the machine has: while this lives,
+// the list holds only a name no machine has, so the hand-over fails wherever the test runs. The
+// list the prefix had is put back after, for the programs that share the prefix.
+class OnlyAMissingBrowser {
+ public:
+  OnlyAMissingBrowser() {
+    DWORD size = 0;
+    if (RegGetValueW(HKEY_CURRENT_USER, kKey, kValue, RRF_RT_REG_SZ, nullptr, nullptr, &size) ==
+        ERROR_SUCCESS) {
+      before_.emplace(size / sizeof(wchar_t), L'\0');
+      RegGetValueW(HKEY_CURRENT_USER, kKey, kValue, RRF_RT_REG_SZ, nullptr, before_->data(), &size);
+    }
+    const wchar_t kMissing[] = L"zelbor-test-no-such-browser";
+    listed_ = RegSetKeyValueW(HKEY_CURRENT_USER, kKey, kValue, REG_SZ, kMissing, sizeof kMissing) ==
+              ERROR_SUCCESS;
+  }
+  OnlyAMissingBrowser(const OnlyAMissingBrowser&) = delete;
+  OnlyAMissingBrowser& operator=(const OnlyAMissingBrowser&) = delete;
+  ~OnlyAMissingBrowser() {
+    if (before_) {
+      RegSetKeyValueW(HKEY_CURRENT_USER, kKey, kValue, REG_SZ, before_->data(),
+                      static_cast<DWORD>(before_->size() * sizeof(wchar_t)));
+    } else {
+      RegDeleteKeyValueW(HKEY_CURRENT_USER, kKey, kValue);
+    }
+  }
+  bool listed() const { return listed_; }
+
+ private:
+  static constexpr const wchar_t* kKey = L"Software\\Wine\\WineBrowser";
+  static constexpr const wchar_t* kValue = L"Browsers";
+  std::optional<std::wstring> before_;  // with its terminating null
+  bool listed_ = false;
+};
 
 // A look-up that no browser takes says so, with the address.
 TEST(EditorProgram, ALookUpThatStartsNoBrowserIsToldWithTheAddress) {
-  listOnlyAMissingBrowser();
+  const OnlyAMissingBrowser browsers;
+  ASSERT_TRUE(browsers.listed());
   const testing::TempDir dir;
   const std::string path = standardDatabase(dir);
   const EditorProgram program(path);
