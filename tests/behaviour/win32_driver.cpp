@@ -402,10 +402,12 @@ class Win32Driver final : public Driver {
   void settle() {
     std::atomic<bool> reached = false;
     PostMessageW(work_, kMarker, 0, reinterpret_cast<LPARAM>(&reached));
-    for (int tries = 0; tries < 500 && !reached; ++tries) Sleep(5);
+    // Up to ten seconds: the Windows suites share two cores under Wine, and a save with its backup
+    // or a restore's comparison can take seconds there.
+    for (int tries = 0; tries < 2000 && !reached; ++tries) Sleep(5);
     if (!reached) ADD_FAILURE() << "the program did not settle";
     // A dialog the messages opened is shown once its loop finds nothing more to do.
-    for (int tries = 0; tries < 200; ++tries) {
+    for (int tries = 0; tries < 1000; ++tries) {
       if (onProgram([this] { return IsWindowEnabled(main_) != FALSE || top() != main_; })) break;
       Sleep(5);
     }
